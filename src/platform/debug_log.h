@@ -1,0 +1,43 @@
+#pragma once
+// The session's diagnostic log. Lines are kept so tests can read what the game
+// reported; an optional sink (stderr on the command line) sees them as they come.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orchard {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class DebugLog {
+ public:
+  using Sink = std::function<void(const LogLine&)>;
+
+  void Log(std::string_view text) { Write(LogLevel::Info, text); }
+  void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
+  void LogError(std::string_view text) { Write(LogLevel::Error, text); }
+  void Write(LogLevel level, std::string_view text);
+
+  void SetSink(Sink sink) { sink_ = std::move(sink); }
+  // A long simulation run would otherwise grow the log without end.
+  void SetKeepLines(bool keep) { keep_lines_ = keep; }
+
+  const std::vector<LogLine>& lines() const { return lines_; }
+  bool Contains(std::string_view fragment) const;
+  void Clear() { lines_.clear(); }
+
+  static Sink StderrSink();
+
+ private:
+  std::vector<LogLine> lines_;
+  Sink sink_;
+  bool keep_lines_ = true;
+};
+
+}  // namespace orchard
