@@ -5,10 +5,35 @@
 
 #include "level/contance.h"
 #include "level/game_manager.h"
+#include "platform/clock.h"
 #include "platform/debug_log.h"
+#include "platform/frame_updates.h"
+#include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/scheduler.h"
+#include "platform/tween_runner.h"
 
 namespace orchard {
+
+class CountStarLevel;
+class EffectController;
+class GamePlayController;
+class LoadModeGame;
+class MapController;
+class PopsicleController;
+class SoundController;
+
+// The services the game reaches by a static instance. The level scene and the
+// app own them; they register here while they live.
+struct SessionServices {
+  MapController* mapController = nullptr;
+  GamePlayController* gamePlayController = nullptr;
+  CountStarLevel* countStarLevel = nullptr;
+  SoundController* soundController = nullptr;
+  EffectController* effectController = nullptr;
+  LoadModeGame* loadModeGame = nullptr;
+  PopsicleController* popsicleController = nullptr;
+};
 
 struct SessionOptions {
   std::uint64_t seed = 1;
@@ -21,11 +46,24 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  Contance contance;
-  GameManager gameManager;
+  // The platform core comes first so it outlives everything built on it.
+  Clock clock;
+  Scheduler scheduler{clock};
+  TweenRunner tweens{clock};
+  FrameUpdates frameUpdates;
+  Random random;
   DebugLog log;
 
+  Contance contance;
+  GameManager gameManager;
+  SessionServices services;
+
   const IResources* resources() const { return resources_; }
+
+  // One frame: advance the clock, run what is due, advance tweens, update components.
+  void Step(float dt);
+  // Runs frames of dt until `seconds` of virtual time have passed.
+  void Run(float seconds, float dt);
 
  private:
   const IResources* resources_;

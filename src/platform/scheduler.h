@@ -1,0 +1,109 @@
+#pragma once
+// Delayed calls and timed routines on the virtual clock. Everything due runs in
+// due-time order; calls due at the same time run in the order they were made.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <queue>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace orchard {
+
+using TaskId = std::uint64_t;
+
+// What a routine waits for before its next step.
+class RoutineStep {
+ public:
+  static RoutineStep Seconds(float seconds) { return RoutineStep(Kind::Seconds, seconds, {}); }
+  static RoutineStep Until(std::function<bool()> condition) {
+    return RoutineStep(Kind::Until, 0.0f, std::move(condition));
+  }
+  static RoutineStep NextFrame() { return RoutineStep(Kind::NextFrame, 0.0f, {}); }
+  static RoutineStep Done() { return RoutineStep(Kind::Done, 0.0f, {}); }
+
+ private:
+  friend class Scheduler;
+  enum class Kind { Seconds, Until, NextFrame, Done };
+  RoutineStep(Kind kind, float seconds, std::function<bool()> condition)
+      : kind_(kind), seconds_(seconds), condition_(std::move(condition)) {}
+  Kind kind_;
+  float seconds_;
+  std::function<bool()> condition_;
+};
+
+class Scheduler {
+ public:
+  // A routine body is called once at start and again after each wait; it returns the next wait.
+  using RoutineBody = std::function<RoutineStep()>;
+
+  explicit Scheduler(const Clock& clock) : clock_(clock) {}
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  TaskId After(float delay, std::function<void()> call, const void* owner = nullptr);
+  // A named call of an owner, cancellable by that name.
+  TaskId Invoke(const void* owner, std::string name, float delay, std::function<void()> call);
+  bool IsInvoking(const void* owner, std::string_view name) const;
+  void CancelInvoke(const void* owner, std::string_view name);
+
+  // Runs the body's first step now (within this call).
+  TaskId StartRoutine(RoutineBody body, const void* owner = nullptr);
+  // A fixed list of actions separated by waits: {action, wait after it}.
+  struct Step {
+    std::function<void()> action;
+    float waitAfter = 0.0f;
+  };
+  TaskId StartSequence(std::vector<Step> steps, const void* owner = nullptr);
+
+  void Cancel(TaskId id);
+  // Every call and routine of an owner.
+  void CancelAll(const void* owner);
+  bool IsPending(TaskId id) const { return tasks_.count(id) != 0; }
+  std::size_t PendingCount() const { return tasks_.size(); }
+
+  // Runs every call and routine step due at or before the clock's time, then
+  // the routines whose wait condition holds.
+  void RunDue();
+  // The earliest due time of a timed wait, if any.
+  std::optional<double> NextDueTime() const;
+  // Some routine waits on a condition or the next frame, so every frame matters.
+  bool HasPolledWaits() const { return !polled_.empty(); }
+
+ private:
+  struct Task {
+    const void* owner = nullptr;
+    std::string name;
+    std::function<void()> call;
+    RoutineBody routine;
+    std::function<bool()> condition;
+    std::uint64_t pollFrame = 0;
+  };
+  struct Due {
+    double time;
+    std::uint64_t sequence;
+    TaskId id;
+    bool operator>(const Due& other) const {
+      return time != other.time ? time > other.time : sequence > other.sequence;
+    }
+  };
+
+  TaskId NewTask(Task task);
+  void Enqueue(TaskId id, double time);
+  void Resume(TaskId id);
+  void Park(TaskId id, RoutineStep step);
+
+  const Clock& clock_;
+  std::unordered_map<TaskId, Task> tasks_;
+  std::priority_queue<Due, std::vector<Due>, std::greater<>> queue_;
+  std::vector<TaskId> polled_;
+  TaskId next_id_ = 1;
+  std::uint64_t sequence_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace orchard

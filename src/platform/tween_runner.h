@@ -1,0 +1,88 @@
+#pragma once
+// Tweens on the virtual clock: they animate scene-node transforms (or any float)
+// with an easing curve, optional delay and ping-pong loops, and call back when done.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/easing.h"
+#include "platform/scene_node.h"
+
+namespace orchard {
+
+using TweenId = std::uint64_t;
+
+enum class LoopMode { Restart, PingPong };
+
+struct TweenOptions {
+  float delay = 0.0f;
+  Ease ease = Ease::Linear;
+  int loops = 1;  // legs to play; -1 plays for ever
+  LoopMode loopMode = LoopMode::PingPong;
+  std::function<void()> onComplete;
+};
+
+class TweenRunner {
+ public:
+  explicit TweenRunner(const Clock& clock) : clock_(clock) {}
+  ~TweenRunner();
+  TweenRunner(const TweenRunner&) = delete;
+  TweenRunner& operator=(const TweenRunner&) = delete;
+
+  // Each tween starts from the value the property has when its delay ends.
+  TweenId MoveLocal(SceneNode& node, Vec3 to, float duration, TweenOptions options = {});
+  // A world-space target, turned into the node's local space when the tween starts.
+  TweenId Move(SceneNode& node, Vec3 worldTo, float duration, TweenOptions options = {});
+  TweenId Scale(SceneNode& node, Vec3 to, float duration, TweenOptions options = {});
+  TweenId Rotate(SceneNode& node, float toDegrees, float duration, TweenOptions options = {});
+  TweenId Fade(SceneNode& node, float toAlpha, float duration, TweenOptions options = {});
+  TweenId Value(float from, float to, float duration, std::function<void(float)> setter, TweenOptions options = {});
+  // Animates nothing; a handle for a plain wait that can be cancelled like a tween.
+  TweenId Wait(float duration, std::function<void()> onComplete);
+
+  // Stops a tween where it is; its completion is not called.
+  void Cancel(TweenId id);
+  void CancelAll(const SceneNode& node);
+  bool IsActive(TweenId id) const;
+  std::size_t ActiveCount() const;
+
+  // Applies the values at the clock's time and calls the completions of the
+  // tweens that ended, earliest end first.
+  void Update();
+  // The next moment a tween starts or ends, if any.
+  std::optional<double> NextEventTime() const;
+
+ private:
+  enum class Property { LocalPosition, WorldPosition, Scale, Rotation, Alpha, Value, None };
+  struct Tween {
+    TweenId id = 0;
+    SceneNode* node = nullptr;
+    Property property = Property::None;
+    Vec3 from;
+    Vec3 to;
+    std::function<void(float)> setter;
+    float duration = 0.0f;
+    double startTime = 0.0;
+    bool started = false;
+    bool fromGiven = false;
+    bool alive = true;
+    TweenOptions options;
+    double EndTime() const { return startTime + static_cast<double>(duration) * options.loops; }
+  };
+
+  TweenId Add(Tween tween);
+  TweenId Animate(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions options);
+  void Begin(Tween& tween);
+  void Apply(Tween& tween, float eased);
+  Vec3 Current(const Tween& tween) const;
+
+  const Clock& clock_;
+  std::vector<Tween> tweens_;
+  std::unordered_set<SceneNode*> animated_;
+  TweenId next_id_ = 1;
+};
+
+}  // namespace orchard

@@ -1,0 +1,130 @@
+#include "platform/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/session.h"
+
+namespace orchard {
+namespace {
+
+TEST(Scheduler, CallsRunInDueOrderAndTiesInSchedulingOrder) {
+  Session session;
+  std::string order;
+  session.scheduler.After(0.2f, [&] { order += "c"; });
+  session.scheduler.After(0.1f, [&] { order += "a"; });
+  session.scheduler.After(0.1f, [&] { order += "b"; });
+  session.scheduler.After(0.2f, [&] { order += "d"; });
+  session.Step(0.05f);
+  EXPECT_EQ(order, "");
+  session.Step(0.25f);  // both times fall in one frame: still in due order
+  EXPECT_EQ(order, "abcd");
+}
+
+TEST(Scheduler, CancelByIdByNameAndByOwner) {
+  Session session;
+  int owner_a = 0;
+  int owner_b = 0;
+  std::string ran;
+  const TaskId by_id = session.scheduler.After(0.1f, [&] { ran += "id "; });
+  session.scheduler.Invoke(&owner_a, "Hint", 0.1f, [&] { ran += "hintA "; });
+  session.scheduler.Invoke(&owner_b, "Hint", 0.1f, [&] { ran += "hintB "; });
+  session.scheduler.After(0.1f, [&] { ran += "ownedA "; }, &owner_a);
+  EXPECT_TRUE(session.scheduler.IsInvoking(&owner_a, "Hint"));
+  session.scheduler.Cancel(by_id);
+  session.scheduler.CancelInvoke(&owner_b, "Hint");
+  EXPECT_FALSE(session.scheduler.IsInvoking(&owner_b, "Hint"));
+  session.Step(0.2f);
+  EXPECT_EQ(ran, "hintA ownedA ");
+  EXPECT_FALSE(session.scheduler.IsInvoking(&owner_a, "Hint")) << "a call that ran is no longer pending";
+
+  session.scheduler.Invoke(&owner_a, "Hint", 0.1f, [&] { ran += "late "; });
+  session.scheduler.After(0.1f, [&] { ran += "late2 "; }, &owner_a);
+  session.scheduler.CancelAll(&owner_a);
+  session.Step(0.2f);
+  EXPECT_EQ(ran, "hintA ownedA ");
+  EXPECT_EQ(session.scheduler.PendingCount(), 0u);
+}
+
+TEST(Scheduler, CallsScheduledByACallRunWhenDue) {
+  Session session;
+  std::vector<double> times;
+  session.scheduler.After(0.1f, [&] {
+    times.push_back(session.clock.Now());
+    session.scheduler.After(0.0f, [&] { times.push_back(session.clock.Now()); });
+    session.scheduler.After(0.1f, [&] { times.push_back(session.clock.Now()); });
+  });
+  session.Run(1.0f, 0.1f);
+  ASSERT_EQ(times.size(), 3u);
+  EXPECT_NEAR(times[0], 0.1, 1e-6);
+  EXPECT_NEAR(times[1], 0.1, 1e-6) << "a zero delay runs in the same frame";
+  EXPECT_NEAR(times[2], 0.2, 1e-6);
+}
+
+TEST(Scheduler, RoutineWaitsSecondsConditionsAndFrames) {
+  Session session;
+  std::vector<std::string> log;
+  bool gate = false;
+  int stage = 0;
+  session.scheduler.StartRoutine([&]() -> RoutineStep {
+    switch (stage++) {
+      case 0:
+        log.push_back("start@" + std::to_string(session.clock.Now()));
+        return RoutineStep::Seconds(0.5f);
+      case 1:
+        log.push_back("waited@" + std::to_string(session.clock.Now()));
+        return RoutineStep::Until([&] { return gate; });
+      case 2:
+        log.push_back("gate@" + std::to_string(session.clock.Now()));
+        return RoutineStep::NextFrame();
+      default:
+        log.push_back("frame@" + std::to_string(session.clock.Now()));
+        return RoutineStep::Done();
+    }
+  });
+  ASSERT_EQ(log.size(), 1u) << "the first step runs at once";
+  session.Run(0.5f, 0.25f);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1], "waited@0.500000");
+  session.Run(1.0f, 0.25f);
+  EXPECT_EQ(log.size(), 2u) << "the condition holds it";
+  gate = true;
+  session.Step(0.25f);
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[2], "gate@1.750000");
+  session.Step(0.25f);
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[3], "frame@2.000000");
+  EXPECT_EQ(session.scheduler.PendingCount(), 0u);
+}
+
+TEST(Scheduler, SequenceRunsActionsWithWaitsAndCanBeStopped) {
+  Session session;
+  std::vector<double> at;
+  auto mark = [&] { at.push_back(session.clock.Now()); };
+  session.scheduler.StartSequence({{mark, 0.3f}, {mark, 0.2f}, {mark, 0.0f}});
+  const TaskId stopped = session.scheduler.StartSequence({{[] {}, 0.1f}, {[&] { at.push_back(-1); }, 0.0f}});
+  session.scheduler.Cancel(stopped);
+  session.Run(1.0f, 0.1f);
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_NEAR(at[0], 0.0, 1e-6);
+  EXPECT_NEAR(at[1], 0.3, 1e-6);
+  EXPECT_NEAR(at[2], 0.5, 1e-6);
+}
+
+TEST(Session, FrameRunsCallsThenTweensThenComponents) {
+  Session session;
+  SceneNode node;
+  std::string order;
+  session.scheduler.After(0.1f, [&] { order += "call "; });
+  session.tweens.MoveLocal(node, {1, 0, 0}, 0.1f, {.onComplete = [&] { order += "tween "; }});
+  session.frameUpdates.Add(&node, [&](float) {
+    if (!order.empty() && order.back() == ' ') order += "update ";
+  });
+  session.Step(0.1f);
+  EXPECT_EQ(order, "call tween update ");
+}
+
+}  // namespace
+}  // namespace orchard
