@@ -41,7 +41,7 @@ void Scheduler::CancelInvoke(const void* owner, std::string_view name) {
 TaskId Scheduler::StartRoutine(RoutineBody body, const void* owner) {
   Task task;
   task.owner = owner;
-  task.routine = std::move(body);
+  task.routine = std::make_shared<RoutineBody>(std::move(body));
   const TaskId id = NewTask(std::move(task));
   Resume(id);
   return id;
@@ -70,9 +70,9 @@ void Scheduler::CancelAll(const void* owner) {
 void Scheduler::Resume(TaskId id) {
   auto it = tasks_.find(id);
   if (it == tasks_.end()) return;
-  // The body may start or cancel tasks, which can rehash the map: hold a copy.
-  RoutineBody body = it->second.routine;
-  RoutineStep step = body();
+  // The body may start or cancel tasks, which can rehash the map: hold it apart.
+  const std::shared_ptr<RoutineBody> body = it->second.routine;
+  RoutineStep step = (*body)();
   if (tasks_.count(id) == 0) return;  // the routine stopped itself
   Park(id, std::move(step));
 }

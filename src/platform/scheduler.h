@@ -3,6 +3,7 @@
 // due-time order; calls due at the same time run in the order they were made.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <queue>
 #include <string>
@@ -79,7 +80,7 @@ class Scheduler {
     const void* owner = nullptr;
     std::string name;
     std::function<void()> call;
-    RoutineBody routine;
+    std::shared_ptr<RoutineBody> routine;  // shared: resuming must not copy the body's state
     std::function<bool()> condition;
     std::uint64_t pollFrame = 0;
   };
