@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/scheduler.h"
+#include "platform/session_settings.h"
 #include "platform/tween_runner.h"
 
 namespace orchard {
@@ -20,6 +21,7 @@ class EffectController;
 class GamePlayController;
 class LoadModeGame;
 class MapController;
+class MusicController;
 class PopsicleController;
 class SoundController;
 
@@ -30,6 +32,7 @@ struct SessionServices {
   GamePlayController* gamePlayController = nullptr;
   CountStarLevel* countStarLevel = nullptr;
   SoundController* soundController = nullptr;
+  MusicController* musicController = nullptr;
   EffectController* effectController = nullptr;
   LoadModeGame* loadModeGame = nullptr;
   PopsicleController* popsicleController = nullptr;
@@ -53,6 +56,8 @@ class Session {
   FrameUpdates frameUpdates;
   Random random;
   DebugLog log;
+  // The player's stored settings and progress.
+  SessionSettings settings;
 
   Contance contance;
   GameManager gameManager;
