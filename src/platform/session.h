@@ -7,6 +7,7 @@
 #include "level/game_manager.h"
 #include "platform/clock.h"
 #include "platform/debug_log.h"
+#include "platform/event_trace.h"
 #include "platform/frame_updates.h"
 #include "platform/random.h"
 #include "platform/resources.h"
@@ -56,6 +57,7 @@ class Session {
   FrameUpdates frameUpdates;
   Random random;
   DebugLog log;
+  EventTrace trace{clock};
   // The player's stored settings and progress.
   SessionSettings settings;
 

@@ -128,3 +128,22 @@ TEST(Session, FrameRunsCallsThenTweensThenComponents) {
 
 }  // namespace
 }  // namespace orchard
+
+namespace orchard {
+namespace {
+
+TEST(EventTrace, StampsEventsWithVirtualTimeOnlyWhenOn) {
+  Session session;
+  int built = 0;
+  session.trace.Emit("ignored", [&](Json&) { ++built; });
+  EXPECT_EQ(built, 0) << "nothing is built while tracing is off";
+  std::vector<Json> lines;
+  session.trace.SetSink([&](const Json& line) { lines.push_back(line); });
+  session.Step(0.25f);
+  session.trace.Emit("cleared", [](Json& e) { e["c"] = 3; });
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].dump(), R"({"t":0.25,"event":"cleared","c":3})");
+}
+
+}  // namespace
+}  // namespace orchard
