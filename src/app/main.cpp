@@ -1,8 +1,41 @@
-#include <cstdio>
+// The `orchard` executable: a small dispatcher over the command-line tools.
+// Each command group lives in its own file; the game window comes later.
+#include <array>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command.h"
+#include "app/level_commands.h"
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  orchard::app::CommandHandler run;
+  std::string_view usage;
+};
+
+constexpr std::array COMMANDS{
+    Command{"level", orchard::app::RunLevelCommand, orchard::app::LEVEL_USAGE},
+};
+
+int Usage() {
+  std::cerr << "usage:\n";
+  for (const Command& command : COMMANDS) std::cerr << "  " << command.usage << "\n";
+  return orchard::app::EXIT_USAGE;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::fputs("usage: orchard level show FILE | orchard level check FILE...\n", stderr);
-  return 2;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return Usage();
+  for (const Command& command : COMMANDS) {
+    if (args[0] == command.name) {
+      return command.run({std::span<const std::string>(args).subspan(1), std::cout, std::cerr});
+    }
+  }
+  return Usage();
 }

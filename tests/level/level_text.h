@@ -1,0 +1,22 @@
+#pragma once
+// Test helpers: a level document around one level object, and fixture files.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace orchard::testing {
+
+inline std::string LevelDocument(const std::string& level_object) {
+  return R"({"data": {"level": [)" + level_object + "]}}";
+}
+
+inline std::string FixturePath(const std::string& name) { return std::string(ORCHARD_TEST_LEVELS) + "/" + name; }
+
+inline std::string ReadFixture(const std::string& name) {
+  std::ifstream in(FixturePath(name), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace orchard::testing
