@@ -86,8 +86,8 @@ Attempt TryOpen(const std::string& location) {
   const int layout = std::atoi(version->c_str());
   if (layout > SqliteSettingsStore::kSchemaVersion) {
     attempt.problem = Problem::Newer;
-    attempt.detail = "layout " + *version + ", this version reads up to " +
-                     std::to_string(SqliteSettingsStore::kSchemaVersion);
+    attempt.detail =
+        "layout " + *version + ", this version reads up to " + std::to_string(SqliteSettingsStore::kSchemaVersion);
     return attempt;
   }
   const auto check = QueryText(attempt.db, "PRAGMA quick_check");
@@ -143,8 +143,7 @@ bool BindValue(sqlite3_stmt* statement, int index, const std::variant<int, float
     return sqlite3_bind_double(statement, index, static_cast<double>(*real)) == SQLITE_OK;
   }
   const std::string& text = std::get<std::string>(value);
-  return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) ==
-         SQLITE_OK;
+  return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
 }  // namespace
@@ -178,8 +177,9 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
 
   const bool newer = attempt.problem == Problem::Newer;
   const std::filesystem::path aside = AsideName(path, newer ? "newer" : "damaged");
-  if (!SetAside(path, aside)) return fallBack((newer ? "written by a newer version (" : "damaged (") + attempt.detail +
-                                              ") and cannot be moved aside");
+  if (!SetAside(path, aside))
+    return fallBack((newer ? "written by a newer version (" : "damaged (") + attempt.detail +
+                    ") and cannot be moved aside");
   if (log != nullptr) {
     log->LogError(where + (newer ? "written by a newer version (" : "damaged (") + attempt.detail + "); set aside as " +
                   aside.string() + ", starting with fresh settings");
@@ -200,7 +200,8 @@ std::filesystem::path SqliteSettingsStore::DefaultPath() {
   if (const std::string save = variable("ORCHARD_SAVE"); !save.empty()) return save;
   const std::filesystem::path file = std::filesystem::path("orchard") / "settings.db";
   if (const std::string data = variable("XDG_DATA_HOME"); !data.empty() && data.front() == '/') return data / file;
-  if (const std::string home = variable("HOME"); !home.empty()) return std::filesystem::path(home) / ".local/share" / file;
+  if (const std::string home = variable("HOME"); !home.empty())
+    return std::filesystem::path(home) / ".local/share" / file;
   return file;
 }
 

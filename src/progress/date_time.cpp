@@ -51,12 +51,13 @@ bool ReadChar(std::string_view text, std::size_t& pos, char expected) {
 }  // namespace
 
 std::optional<DateTime> DateTime::FromCivil(const Civil& c) {
-  if (c.year < 1 || c.year > 9999 || c.month < 1 || c.month > 12 || c.day < 1 ||
-      c.day > DaysInMonth(c.year, c.month) || c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 ||
-      c.second < 0 || c.second > 59 || c.fraction < 0 || c.fraction >= kTicksPerSecond) {
+  if (c.year < 1 || c.year > 9999 || c.month < 1 || c.month > 12 || c.day < 1 || c.day > DaysInMonth(c.year, c.month) ||
+      c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 || c.second < 0 || c.second > 59 || c.fraction < 0 ||
+      c.fraction >= kTicksPerSecond) {
     return std::nullopt;
   }
-  const std::int64_t seconds = DaysFromCivil(c.year, c.month, c.day) * 86'400 + c.hour * 3600 + c.minute * 60 + c.second;
+  const std::int64_t seconds =
+      DaysFromCivil(c.year, c.month, c.day) * 86'400 + c.hour * 3600 + c.minute * 60 + c.second;
   return DateTime{seconds * kTicksPerSecond + c.fraction};
 }
 

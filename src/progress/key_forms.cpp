@@ -30,7 +30,8 @@ void SetInt64(ISettingsStore& store, std::string_view key, std::int64_t value) {
 
 std::int64_t GetInt64(const ISettingsStore& store, std::string_view key, std::int64_t defaultValue) {
   const auto defaultBits = static_cast<std::uint64_t>(defaultValue);
-  const int low = store.GetInt(Half(key, "_lowBits"), static_cast<std::int32_t>(static_cast<std::uint32_t>(defaultBits)));
+  const int low =
+      store.GetInt(Half(key, "_lowBits"), static_cast<std::int32_t>(static_cast<std::uint32_t>(defaultBits)));
   const int high =
       store.GetInt(Half(key, "_highBits"), static_cast<std::int32_t>(static_cast<std::uint32_t>(defaultBits >> 32)));
   // The low half joins unsigned, so its sign does not spill into the high half.
