@@ -1,0 +1,233 @@
+#include "board/grid.h"
+
+#include <algorithm>
+
+#include "board/grid_pictures.h"
+#include "board/ice_layer.h"
+#include "board/service_hooks.h"
+#include "board/tile_names.h"
+#include "level/game_constants.h"
+#include "platform/session.h"
+#include "turn/map_controller.h"
+
+namespace orchard {
+namespace {
+
+constexpr float kHoneyRemovalDelay = 0.1f;
+
+int DirIndex(Direction dir) { return static_cast<int>(dir); }
+
+bool IsDiagonal(Direction dir) {
+  return dir == Direction::BOTTOM_LEFT || dir == Direction::BOTTOM_RIGHT || dir == Direction::TOP_LEFT ||
+         dir == Direction::TOP_RIGHT;
+}
+
+}  // namespace
+
+Grid::Grid(Session& session)
+    : staticComponents(&ownStaticComponents_),
+      dynamicComponents(&ownDynamicComponents_),
+      staticRender(&ownStaticRender_),
+      dynamicRender(&ownDynamicRender_),
+      session_(session) {
+  mainRender.SetParent(&node);
+  ownStaticComponents_.SetParent(&node);
+  ownStaticRender_.SetParent(&ownStaticComponents_);
+  ownDynamicComponents_.SetParent(&node);
+  ownDynamicRender_.SetParent(&ownDynamicComponents_);
+  borders.SetParent(&node);
+}
+
+Grid::~Grid() { session_.scheduler.CancelAll(this); }
+
+Grid* Grid::GetGridInDir(Direction dir) const {
+  const int index = DirIndex(dir);
+  return index >= 0 && static_cast<std::size_t>(index) < connectedList.size()
+             ? connectedList[static_cast<std::size_t>(index)]
+             : nullptr;
+}
+
+bool Grid::HasGridInDir(Direction dir) const {
+  const Grid* neighbour = GetGridInDir(dir);
+  return neighbour != nullptr && !neighbour->IsHole();
+}
+
+Direction Grid::GetDirOfGrid(const Grid* grid) const {
+  if (grid == nullptr) return Direction::UNKNOWN;
+  Direction found = Direction::UNKNOWN;
+  for (int dir = DirIndex(Direction::BOTTOM_LEFT); dir <= DirIndex(Direction::TOP_RIGHT); ++dir) {
+    if (GetGridInDir(static_cast<Direction>(dir)) == grid) found = static_cast<Direction>(dir);
+  }
+  return found;
+}
+
+bool Grid::CheckIsAdjacent(const Grid* grid) const {
+  return grid != nullptr && std::find(connectedList.begin(), connectedList.end(), grid) != connectedList.end();
+}
+
+void Grid::AddToConnectedList(Grid* grid) { connectedList.push_back(grid); }
+
+Direction Grid::GetOpposedDir(Direction dir) { return static_cast<Direction>(DIR_NUM - DirIndex(dir)); }
+
+Vec3 Grid::GetMapStepWithDirection(Direction dir) {
+  switch (dir) {
+    case Direction::BOTTOM_LEFT:
+      return {-1, -1, 0};
+    case Direction::BOTTOM:
+      return {0, -1, 0};
+    case Direction::BOTTOM_RIGHT:
+      return {1, -1, 0};
+    case Direction::LEFT:
+      return {-1, 0, 0};
+    case Direction::RIGHT:
+      return {1, 0, 0};
+    case Direction::TOP_LEFT:
+      return {-1, 1, 0};
+    case Direction::TOP:
+      return {0, 1, 0};
+    case Direction::TOP_RIGHT:
+      return {1, 1, 0};
+    default:
+      return {};
+  }
+}
+
+float Grid::GetDropTimeModifierWithDirection(Direction dir) { return IsDiagonal(dir) ? GameConstants::SQRT2 : 1.0f; }
+
+std::vector<Direction> Grid::GetDroppableDiagonalDirections(Direction gravity) {
+  switch (gravity) {
+    case Direction::BOTTOM:
+      return {Direction::BOTTOM_LEFT, Direction::BOTTOM_RIGHT};
+    case Direction::TOP:
+      return {Direction::TOP_LEFT, Direction::TOP_RIGHT};
+    case Direction::LEFT:
+      return {Direction::TOP_LEFT, Direction::BOTTOM_LEFT};
+    case Direction::RIGHT:
+      return {Direction::TOP_RIGHT, Direction::BOTTOM_RIGHT};
+    case Direction::BOTTOM_LEFT:
+      return {Direction::LEFT, Direction::BOTTOM};
+    case Direction::BOTTOM_RIGHT:
+      return {Direction::RIGHT, Direction::BOTTOM};
+    case Direction::TOP_LEFT:
+      return {Direction::LEFT, Direction::TOP};
+    case Direction::TOP_RIGHT:
+      return {Direction::RIGHT, Direction::TOP};
+    default:
+      return {};
+  }
+}
+
+std::vector<Direction> Grid::GetAdjacentDirections(Direction dir) {
+  switch (dir) {
+    case Direction::BOTTOM:
+    case Direction::TOP:
+      return {Direction::LEFT, Direction::RIGHT};
+    case Direction::LEFT:
+    case Direction::RIGHT:
+      return {Direction::TOP, Direction::BOTTOM};
+    case Direction::BOTTOM_LEFT:
+    case Direction::TOP_RIGHT:
+      return {Direction::TOP_LEFT, Direction::BOTTOM_RIGHT};
+    case Direction::BOTTOM_RIGHT:
+    case Direction::TOP_LEFT:
+      return {Direction::BOTTOM_LEFT, Direction::TOP_RIGHT};
+    default:
+      return {};
+  }
+}
+
+void Grid::SetGridData(GridData::GridType gtype, GridData::GridStaticType gStaticType,
+                       GridData::GridDynamicType gDynamicType) {
+  gridData.SetGridData(gtype, gStaticType, gDynamicType, -1, GridData::GridColorType::NONE);
+  if (IsHole()) mainRender.active = false;
+}
+
+void Grid::SetGridData(const GridData& data) { gridData = data; }
+
+void Grid::SetGridPosition(GridPosition position) { gridPosition = position; }
+
+void Grid::SetTile(Tile* piece, bool setInCenter) {
+  tile = piece;
+  if (piece != nullptr) {
+    // The piece stays where it is on screen until a move brings it in.
+    piece->node.SetParent(dynamicComponents, true);
+    piece->node.localScale = Vec3{1.0f, 1.0f, 1.0f};
+    if (setInCenter) piece->node.localPosition = Vec3{};
+    piece->grid = this;
+    return;
+  }
+  if (MapController* map = session_.services.mapController) {
+    std::erase(map->processingGrids, this);
+    std::erase(map->emptyGrids, this);
+  }
+}
+
+bool Grid::Damage(bool isAffectNearby) {
+  Tile* piece = tile;
+  if (piece == nullptr) return false;
+  if (piece->tileData.tileModifierType == TileData::TileModifierType::ice_cage) {
+    piece->OnUpgrade();
+    return false;
+  }
+  if (piece->isTransforming) return false;
+  if (piece->Damage()) {
+    OnTileCleared();
+    if (isAffectNearby) AffectNearbyGrid(piece);
+  }
+  return false;
+}
+
+void Grid::OnTileCleared() {
+  isChangedLastTurn = true;
+  using Layer = GridData::GridDynamicType;
+  switch (gridData.gridDynamicType) {
+    case Layer::HONEY_GRID:
+      // Honey goes in one hit, whatever its strength.
+      session_.scheduler.After(
+          kHoneyRemovalDelay,
+          [this] {
+            RemoveGridDynamicRender(*this);
+            gridData.gridDynamicType = Layer::NORMAL_GRID;
+          },
+          this);
+      break;
+    case Layer::ICE_GRID:
+      Ice::UpdateGraphic(*this);
+      HandlePopsicle(session_);
+      break;
+    case Layer::CRACKER_GRID:
+      if (gridData.gridDynamicData < 1) break;
+      --gridData.gridDynamicData;
+      if (gridData.gridDynamicData > 0) {
+        SetGridDynamicRender(*this);
+      } else {
+        gridData.gridDynamicType = Layer::NORMAL_GRID;
+        RemoveGridDynamicRender(*this);
+      }
+      break;
+    case Layer::NORMAL_GRID:
+      break;
+  }
+}
+
+void Grid::AffectNearbyGrid(Tile* tileHandle) {
+  for (const Direction dir : GameConstants::DIRECTIONS_TILE_CLEAR_AFFECTING) {
+    if (HasGridInDir(dir)) GetGridInDir(dir)->OnNearByTileCleared(tileHandle, true);
+  }
+}
+
+void Grid::OnNearByTileCleared(Tile* tileHandle, bool isSugar_C) {
+  if (tile == nullptr) return;
+  const bool named = isSugar_C && tileHandle != nullptr;
+  tile->OnNearbyTileCleared(tileHandle, named ? TileColorName(tileHandle->tileData.tileColor) : std::string_view{});
+}
+
+bool Grid::OnTurnEnded(float& timeRef, bool isFinishTurn) {
+  if (tile == nullptr) return false;
+  float time = 0.0f;
+  const bool acted = tile->OnTurnEnded(time, isFinishTurn);
+  timeRef = std::max(timeRef, time);
+  return acted;
+}
+
+}  // namespace orchard

@@ -1,0 +1,115 @@
+#pragma once
+// One position of the board. Every position has a cell, holes included; a
+// cell holds at most one piece, the layer under it, its fittings, and knows
+// its neighbours by direction. It moves its piece with timed animations the
+// turn engine waits on through its processingGrids.
+#include <vector>
+
+#include "board/grid_data.h"
+#include "board/grid_position.h"
+#include "board/tile.h"
+#include "level/direction.h"
+#include "platform/scene_node.h"
+#include "platform/vec3.h"
+
+namespace orchard {
+
+class Conveyor;
+class Popsicle;
+class Portal;
+class Session;
+
+class Grid {
+ public:
+  using Direction = orchard::Direction;
+  using MoveFinishType = Tile::MoveFinishType;
+  static constexpr int DIR_NUM = 10;
+
+  explicit Grid(Session& session);
+  ~Grid();
+  Grid(const Grid&) = delete;
+  Grid& operator=(const Grid&) = delete;
+
+  // The cell itself, its background, its outline pieces, and the two content
+  // containers with their pictures. A belt hands containers from cell to
+  // cell, so the container and picture slots are pointers.
+  SceneNode node{"Grid"};
+  SceneNode mainRender{"mainRender"};
+  SceneNode borders{"borders"};
+  SceneNode* staticComponents;   // colour mark and portal
+  SceneNode* dynamicComponents;  // the piece and the layer picture
+  SceneNode* staticRender;
+  SceneNode* dynamicRender;
+
+  GridPosition gridPosition;
+  GridData gridData;
+  Tile* tile = nullptr;
+  // Indexed by direction value: entry 0 is always none, entry 5 the cell itself.
+  std::vector<Grid*> connectedList;
+  Conveyor* conveyor = nullptr;
+  bool hasConveyor = false;
+  Portal* portal = nullptr;
+  Popsicle* _popsicle = nullptr;
+  bool isChangedLastTurn = false;
+  // The first cell of a column segment of falling pieces.
+  bool isBottom = false;
+
+  // Neighbours and directions.
+  Grid* GetGridInDir(Direction dir) const;
+  // A neighbour that exists and is not a hole.
+  bool HasGridInDir(Direction dir) const;
+  Direction GetDirOfGrid(const Grid* grid) const;
+  bool CheckIsAdjacent(const Grid* grid) const;
+  void AddToConnectedList(Grid* grid);
+  static Direction GetOpposedDir(Direction dir);
+  static Vec3 GetMapStepWithDirection(Direction dir);
+  static float GetDropTimeModifierWithDirection(Direction dir);
+  static std::vector<Direction> GetDroppableDiagonalDirections(Direction gravity);
+  static std::vector<Direction> GetAdjacentDirections(Direction dir);
+
+  // State.
+  void SetGridData(GridData::GridType gtype, GridData::GridStaticType gStaticType,
+                   GridData::GridDynamicType gDynamicType);
+  void SetGridData(const GridData& data);
+  void SetGridPosition(GridPosition position);
+  void SetTile(Tile* piece, bool setInCenter);
+  Tile* GetTile() const { return tile; }
+  bool IsHole() const { return gridData.gridType == GridData::GridType::NULL_GRID; }
+
+  // Hits and turn hooks. Damage always answers false.
+  bool Damage(bool isAffectNearby);
+  void OnTileCleared();
+  void AffectNearbyGrid(Tile* tileHandle);
+  void OnNearByTileCleared(Tile* tileHandle, bool isSugar_C);
+  bool OnTurnEnded(float& timeRef, bool isFinishTurn);
+
+  // Moves. Each answers the time to wait after the move's own length.
+  float MoveTileToCenter(float time, MoveFinishType finishType);
+  float MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner, float timeToMoveCenterGrid,
+                            MoveFinishType finishType, bool isSoundDrop);
+  float MoveTileThroughPortal(Vec3 portalInPosition, Vec3 portalOutPosition, float timeToInPortal,
+                              float timeToMoveCenterGrid, MoveFinishType finishType, bool isSoundDrop);
+  float MoveDynamicComponentToCenter(float time);
+  float MoveStaticComponentToCenter(float time);
+  float MoveDynamicComponentByBelt(Vec3 destFrom, Vec3 sourceTo, float timeToDestFrom, float timeToMoveCenterGrid);
+  float MoveStaticComponentByBelt(Vec3 destFrom, Vec3 sourceTo, float timeToDestFrom, float timeToMoveCenterGrid);
+  void FinishMoving(bool swapping);
+
+  Session& session() const { return session_; }
+
+ private:
+  // The common start of a piece move: the piece is marked moving, its running
+  // move stops, and the cell waits in processingGrids. None without a piece.
+  Tile* StartPieceMove();
+  float MoveContainerToCenter(SceneNode& container, float time);
+  float MoveContainerByBelt(SceneNode& container, Vec3 destFrom, Vec3 sourceTo, float timeToDestFrom,
+                            float timeToMoveCenterGrid);
+
+  Session& session_;
+  SceneNode ownStaticComponents_{"staticComponents"};
+  SceneNode ownDynamicComponents_{"dynamicComponents"};
+  SceneNode ownStaticRender_{"staticRender"};
+  SceneNode ownDynamicRender_{"dynamicRender"};
+};
+
+}  // namespace orchard

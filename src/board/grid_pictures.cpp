@@ -1,0 +1,40 @@
+#include "board/grid_pictures.h"
+
+#include <string>
+
+#include "board/grid.h"
+#include "level/game_constants.h"
+
+namespace orchard {
+namespace {
+
+constexpr int kDrawnStrengths = GameConstants::GRID_DYNAMIC_DATA_3X;
+
+void DrawStrength(Grid& grid, std::string_view layer) {
+  const int strength = grid.gridData.gridDynamicData;
+  if (strength < GameConstants::GRID_DYNAMIC_DATA_1X || strength > kDrawnStrengths) return;
+  grid.dynamicRender->sprite = std::string(layer) + "_" + std::to_string(strength);
+}
+
+}  // namespace
+
+void SetGridDynamicRender(Grid& grid) {
+  using Layer = GridData::GridDynamicType;
+  switch (grid.gridData.gridDynamicType) {
+    case Layer::HONEY_GRID:
+      grid.dynamicRender->sprite = GameConstants::HONEY_LAYER_NAME;
+      break;
+    case Layer::CRACKER_GRID:
+      DrawStrength(grid, GameConstants::CRACKER_LAYER_NAME);
+      break;
+    case Layer::ICE_GRID:
+      DrawStrength(grid, GameConstants::ICE_LAYER_NAME);
+      break;
+    case Layer::NORMAL_GRID:
+      break;
+  }
+}
+
+void RemoveGridDynamicRender(Grid& grid) { grid.dynamicRender->sprite.clear(); }
+
+}  // namespace orchard

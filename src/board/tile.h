@@ -1,0 +1,123 @@
+#pragma once
+// One piece on the board: an ordinary fruit, a special or a blocker. Its kind
+// is a TileData record; the capability flags come from the kind, and the
+// kind's handler does what is particular to it. Pieces are pooled: a cleared
+// piece goes back to its pool and is reused, so nothing may outlive a use.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/move_action.h"
+#include "board/tile_data.h"
+#include "platform/scene_node.h"
+
+namespace orchard {
+
+class Grid;
+class Session;
+class TilePool;
+class sugarColor;
+struct P_Object;
+
+class Tile {
+ public:
+  enum class MoveFinishType : int { NO_ACTION = 0, NO_ACTION_DIAGONAL = 1, SWAP = 2, BOUNCE = 3, GROW = 4 };
+
+  ~Tile();
+  Tile(const Tile&) = delete;
+  Tile& operator=(const Tile&) = delete;
+
+  // The piece itself, with its main image and its overlay as children.
+  SceneNode node{"Tile"};
+  SceneNode mainRender{"mainRender"};
+  SceneNode enhanceRender{"enhanceRender"};
+
+  TileData tileData;
+  Grid* grid = nullptr;
+
+  bool isColored = false;           // the colour counts for matching
+  bool isDroppable = false;         // falls with gravity
+  bool isSwappable = false;         // the player may swap it
+  bool isHit = false;               // can take part in a match
+  bool isDestroyable = false;       // loses data when hit, cleared at 0
+  bool isSensitive = false;         // reacts when a neighbour is cleared
+  bool isSpecialActivable = false;  // fires when cleared or swapped
+
+  bool isMoving = false;
+  MoveAction moveAction;
+  bool isOnClearingProcess = false;
+  bool isTransforming = false;
+  Tile* combinedTarget = nullptr;  // being merged into that piece
+  bool isRocket = false;           // a rocket's target: its change of kind counts for no order
+  bool isMatch = false;
+  Tile* watermelon_Org = nullptr;
+  std::vector<Tile*> watermelon_I;
+  sugarColor* sugar_scr = nullptr;
+  bool isSame = false;
+  // Visual children made by the kinds that have them.
+  SceneNode* _ft = nullptr;
+  SceneNode* leavesEffect = nullptr;
+  SceneNode* sugarsEffet = nullptr;
+
+  // Setting the kind.
+  void SetTileData(const TileData& data);
+  // Type, then modifier (which takes back falling and swapping), colour, data.
+  void SetTileData(const P_Object& pObject);
+  void SetTileType(std::string_view name);
+  void SetTileType(TileData::TileType type);
+  void SetTileModifierType(std::string_view name);
+  void SetTileColor(std::string_view name);
+  void SetData(int data);
+  void ResetProperties();
+  void SetProperties(TileData::TileType type, TileData::TileColor color, int data);
+
+  // Display.
+  void UpdateTileDisplay(std::string_view color = {});
+  void SetTileActive(bool enable);
+  void SetMainRender(std::string_view sprite);
+  void SetEnhanceRender(std::string_view sprite);
+  void SetEnableSpriteRender(bool enable);
+
+  // Game operations.
+  // One hit; true only when it cleared the piece. `color` names the colour of
+  // the neighbour whose clear caused the hit, empty for a direct hit.
+  bool Damage(std::string_view color = {});
+  void Clear();
+  void OnClear() { Clear(); }
+  void TransformInto(const TileData& newData);
+  void OnNearbyTileCleared(Tile* tileHandle, std::string_view color);
+  void OnUpgrade();
+  bool OnTurnEnded(float& timeRef, bool isFinishTurn);
+  void ExtraCount();
+  void CowIdle();
+  void ShrinkToNothing(float seconds);
+
+  // Absent pieces never compare equal.
+  static bool CheckSameColor(const Tile* a, const Tile* b);
+  static bool CheckSameColor(const Tile* a, const Tile* b, const Tile* c);
+  static bool CheckSameHit(const Tile* a, const Tile* b);
+  static bool CheckSameHit(const Tile* a, const Tile* b, const Tile* c);
+  static bool CheckSameHit(const Tile* a, const Tile* b, const Tile* c, const Tile* d);
+
+  // Stops every tween and timed call of the piece, its move included.
+  void CancelAnimations();
+
+  Session& session() const { return session_; }
+  TilePool& pool() const { return pool_; }
+
+ private:
+  friend class TilePool;
+  Tile(Session& session, TilePool& pool);
+
+  // A blank piece again, parked under `parent`; used when the pool takes it back.
+  void ResetForReuse(SceneNode& parent);
+  void ResetKindState();
+  void ApplyTypeFlags();
+  void ClearWatermelonGroup();
+  void FinishClear();
+
+  Session& session_;
+  TilePool& pool_;
+};
+
+}  // namespace orchard

@@ -1,0 +1,45 @@
+#pragma once
+// The pieces of a level. Every piece belongs to the pool that made it; idle
+// pieces wait in `tileList`, blank, under `tilePooling`.
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "board/tile.h"
+#include "platform/scene_node.h"
+
+namespace orchard {
+
+class Session;
+
+class TilePool {
+ public:
+  // More idle pieces than this are destroyed rather than kept.
+  static constexpr std::size_t MAX_IDLE_TILES = 200;
+
+  explicit TilePool(Session& session);
+  ~TilePool();
+  TilePool(const TilePool&) = delete;
+  TilePool& operator=(const TilePool&) = delete;
+
+  SceneNode tilePooling{"tilePooling"};
+  std::vector<Tile*> tileList;
+
+  // A fresh piece of this pool that is not idle (the starting pieces are made so).
+  Tile& NewTile();
+  // Stocks up when the pool runs low.
+  void InitPool();
+  // An idle piece, or a new one when none is idle. The caller gives it its kind.
+  Tile& GetTile();
+  // Takes a piece back, blank; a piece already idle is not taken twice.
+  void AddTileToPool(Tile* tile);
+
+  // Pieces in existence, idle or in use.
+  std::size_t OwnedCount() const { return tiles_.size(); }
+
+ private:
+  Session& session_;
+  std::vector<std::unique_ptr<Tile>> tiles_;
+};
+
+}  // namespace orchard
