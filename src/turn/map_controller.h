@@ -1,13 +1,32 @@
 #pragma once
-// The turn engine of the level scene. For now it holds the board and the
-// lists the cells keep up to date while their pieces move and clear.
+// The turn engine of the level scene. It holds the board and the processing
+// components the builder wires in, carries out the steps of a turn the game
+// loop asks for, and reports how long their animations take.
 #include <memory>
 #include <vector>
 
+#include "level/direction.h"
+#include "platform/tween_runner.h"
+#include "platform/vec3.h"
+
 namespace orchard {
 
+class ConveyorBeltController;
+class CountStarLevel;
+class GamePlayController;
 class Grid;
+class GridSpawner;
+class IGameInputControl;
+class IGameInputProcessor;
+class IMapConditionChecker;
+class MapBuilding;
+class NoMoreMoveBottle;
+class SceneNode;
 class Session;
+class Tile;
+class TileManagerMatch3;
+class TileSpawner;
+class TouchInputHandler;
 
 class MapController {
  public:
@@ -19,12 +38,66 @@ class MapController {
 
   // Every cell, holes included, in board order: index = row * width + column.
   std::vector<std::unique_ptr<Grid>> gridList;
+  // The level scene owns these components; the builder wires them in.
+  GridSpawner* gridSpawner = nullptr;
+  TileSpawner* tileSpawner = nullptr;
+  ConveyorBeltController* conveyorBeltController = nullptr;
+  IMapConditionChecker* mapConditionChecker = nullptr;          // runs of three
+  IMapConditionChecker* mapConditionCheckerMatch2x2 = nullptr;  // 2x2 squares
+  TileManagerMatch3* tileManager = nullptr;
+  IGameInputProcessor* gameInputProcessor = nullptr;  // the match resolver
+  IGameInputControl* gameInputControl = nullptr;
+  TouchInputHandler* touchInputHandler = nullptr;
+
+  bool isSwapping = false;
+  // A phase is open: the board takes no input.
+  bool isProcessing = false;
+  // The open phase came from a player move, so the end-of-turn effects are still due.
+  bool canRunFinishTurn = false;
   // Cells whose piece is still moving; the turn waits until this is empty.
   std::vector<Grid*> processingGrids;
   // Cells emptied by a clear and not yet refilled.
   std::vector<Grid*> emptyGrids;
 
+  // The idle hint: the pair, where each leans to, and their tweens (0 = none).
+  Tile* helpTile1 = nullptr;
+  Tile* helpTile2 = nullptr;
+  Vec3 moveForwardTileHelp1;
+  Vec3 moveForwardTileHelp2;
+  TweenId helpTile1ID = 0;
+  TweenId helpTile2ID = 0;
+
+  int dimCounter = 0;
+  SceneNode* blur = nullptr;
+  NoMoreMoveBottle* noMoreMoveBottle = nullptr;
+  SceneNode* pauseBT = nullptr;
+  SceneNode* bt1 = nullptr;
+  SceneNode* bt3 = nullptr;
+  CountStarLevel* countStar = nullptr;
+  // Ends of phases in this level (a tutorial rule counts them).
+  int countFFF = 0;
+  MapBuilding* mapBuilding = nullptr;
+  GamePlayController* gamePlayController = nullptr;
+
+  // Opens a processing phase; a new turn also owes its end-of-turn effects.
+  void StartProcessingPhase(bool newTurn);
+  // Hits the piece's cell and fires it at `effectGrid` when it is a special.
+  void ExecuteTile(Tile* tile, Grid* effectGrid, bool ignoreEffect, bool affectNearby);
+  // Two pieces swapped together combine.
+  void ActiveBoosterSwapped(Tile* tile1, Tile* tile2);
+  // Resolves every match on the board; true when there was one.
+  bool Cascade();
+  // Turns the centre of a match into the special its shape earns; true when it did.
+  bool UpgradeTile(Tile* tile, int lengthCount, int dirCount, Direction swapDirection, Direction matchDirection,
+                   const std::vector<Grid*>& matchedList, bool matched2x2);
+
+  void SetHelpGrid(Grid* grid, Grid* swapGrid);
+  void ShowHelp();
+  void HideHelp();
+
  private:
+  void AddScore(int score);
+
   Session& session_;
 };
 
