@@ -21,6 +21,11 @@ std::optional<std::string> ReadFileText(const std::string& path, std::string& er
     error = "cannot read: " + status_error.message();
     return std::nullopt;
   }
+  // A device or a pipe could be endless.
+  if (status.type() != std::filesystem::file_type::regular) {
+    error = "is not a regular file";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open for reading";

@@ -98,6 +98,9 @@ class LevelChecker : private level_check::LevelProblemReport {
       return TakeProblems();
     }
     level_ = &level;
+    if (const std::size_t levels = lenient::Member(lenient::Member(document, "data"), "level").size(); levels > 1) {
+      Report("data.level", "holds " + std::to_string(levels) + " levels; the game reads only the first");
+    }
     CheckUnknownKeys();
     CheckBoardSize();
     CheckText("title");

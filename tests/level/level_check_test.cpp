@@ -204,6 +204,13 @@ TEST(LevelCheck, AFileThatHoldsNoLevelSaysSo) {
   }
 }
 
+TEST(LevelCheck, OnlyTheFirstLevelOfAFileIsPlayed) {
+  Json document;
+  document["data"]["level"] = Json::array({CleanLevel(), CleanLevel()});
+  EXPECT_EQ(CheckLevel(document.dump()),
+            (std::vector<LevelProblem>{{"data.level", "holds 2 levels; the game reads only the first"}}));
+}
+
 TEST(LevelCheck, ReportLinesAreFileWhereWhatOnOneLine) {
   EXPECT_EQ(FormatProblem("levels/a.json", {"scores[3]", "too many"}), "levels/a.json: scores[3]: too many");
   EXPECT_EQ(FormatProblem("a.json", {"line 1, column 1", "bad\nbyte \xff"}), "a.json: line 1, column 1: bad\\x0abyte \\xff");

@@ -67,6 +67,8 @@ TEST(LevelCli, CheckReportsFilesItCannotReadAndGoesOn) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "/nonexistent/level.json: file: no such file\n" + std::string(ORCHARD_TEST_LEVELS) +
                             ": file: is a directory, not a level file\n");
+  EXPECT_EQ(RunOrchard("level check /dev/zero").out, "/dev/zero: file: is not a regular file\n")
+      << "an endless device is refused, not read";
 }
 
 TEST(LevelCli, ShowPrintsTheStoreWithRecordFieldNames) {
