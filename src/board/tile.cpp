@@ -256,8 +256,10 @@ void Tile::OnNearbyTileCleared(Tile* tileHandle, std::string_view color) {
     Ice::UpdateGraphic(*grid);
   }
   session_.tweens.Scale(node, kIcePulseScale, kIcePulseTime);
-  session_.scheduler.After(
-      kIcePulseTime, [this] { session_.tweens.Scale(node, kFullSize, kIcePulseTime); }, this);
+  // Delayed, the growth starts from where the shrink ends, whatever the frames.
+  TweenOptions regrow;
+  regrow.delay = kIcePulseTime;
+  session_.tweens.Scale(node, kFullSize, kIcePulseTime, std::move(regrow));
   if (tileHandle == nullptr) return;
   if (tileHandle->isSpecialActivable) {
     Damage();

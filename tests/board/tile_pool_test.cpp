@@ -1,0 +1,111 @@
+#include "board/tile_pool.h"
+
+#include <gtest/gtest.h>
+
+#include "board/grid.h"
+#include "board_fixture.h"
+
+namespace orchard {
+namespace {
+
+using TileType = TileData::TileType;
+
+TEST(TilePool, StocksAHundredWhenLowAndHandsOutTheFirstIdlePiece) {
+  BoardFixture board(1, 1);
+  board.pool.InitPool();
+  ASSERT_EQ(board.pool.tileList.size(), 100u);
+  board.pool.InitPool();
+  EXPECT_EQ(board.pool.tileList.size(), 100u) << "a stocked pool is left alone";
+  Tile* first = board.pool.tileList.front();
+  EXPECT_EQ(&board.pool.GetTile(), first);
+  EXPECT_EQ(board.pool.tileList.size(), 99u);
+  board.pool.InitPool();
+  EXPECT_EQ(board.pool.tileList.size(), 199u) << "at 99 it stocks up again";
+}
+
+TEST(TilePool, AnEmptyPoolMakesANewPiece) {
+  BoardFixture board(1, 1);
+  Tile& tile = board.pool.GetTile();
+  EXPECT_EQ(board.pool.OwnedCount(), 1u);
+  EXPECT_TRUE(board.pool.tileList.empty());
+  EXPECT_EQ(&tile.pool(), &board.pool);
+}
+
+TEST(TilePool, APieceComesBackWithNothingOfItsLastUse) {
+  BoardFixture board(2, 1);
+  Tile& target = board.Place(1, 0, TileType::match_object);
+  Tile& tile = board.Place(0, 0, TileType::row_breaker, TileData::TileColor::red, 2);
+  tile.SetTileModifierType("ice_cage");
+  tile.isRocket = true;
+  tile.isMatch = true;
+  tile.isSame = true;
+  tile.combinedTarget = &target;
+  tile.watermelon_Org = &target;
+  tile.watermelon_I = {&target};
+  tile.node.localPosition = {0, 2, 0};
+  tile.node.localScale = {0.3f, 0.3f, 1};
+  tile.node.localRotation = 45;
+  tile.node.alpha = 0.2f;
+  tile.mainRender.sprite = "row_breaker_red";
+  board.At(0, 0).MoveTileToCenter(1.0f, Tile::MoveFinishType::GROW);
+  tile.TransformInto(TileData(TileType::match_object, TileData::TileColor::green));
+
+  board.At(0, 0).SetTile(nullptr, false);
+  board.pool.AddTileToPool(&tile);
+  EXPECT_EQ(tile.tileData, TileData{});
+  EXPECT_FALSE(tile.isColored || tile.isDroppable || tile.isSwappable || tile.isHit || tile.isDestroyable ||
+               tile.isSensitive || tile.isSpecialActivable);
+  EXPECT_FALSE(tile.isMoving || tile.isTransforming || tile.isOnClearingProcess);
+  EXPECT_FALSE(tile.isRocket || tile.isMatch || tile.isSame);
+  EXPECT_EQ(tile.combinedTarget, nullptr);
+  EXPECT_EQ(tile.watermelon_Org, nullptr);
+  EXPECT_TRUE(tile.watermelon_I.empty());
+  EXPECT_TRUE(tile.moveAction.Empty());
+  EXPECT_EQ(tile.grid, nullptr);
+  EXPECT_EQ(tile.node.parent(), &board.pool.tilePooling);
+  EXPECT_EQ(tile.node.localPosition, Vec3{});
+  EXPECT_EQ(tile.node.localScale, (Vec3{1, 1, 1}));
+  EXPECT_EQ(tile.node.localRotation, 0.0f);
+  EXPECT_EQ(tile.node.alpha, 1.0f);
+  EXPECT_EQ(tile.mainRender.sprite, "");
+
+  // What was running for its last use stays stopped.
+  board.Step(1.5f);
+  EXPECT_EQ(tile.node.localPosition, Vec3{});
+  EXPECT_EQ(tile.node.localScale, (Vec3{1, 1, 1}));
+  EXPECT_EQ(tile.tileData, TileData{}) << "the change of kind never lands";
+  EXPECT_EQ(board.loop.finishedMovingCount, 0);
+  EXPECT_EQ(board.ClipCount("eat"), 0);
+}
+
+TEST(TilePool, TakesNoPieceTwice) {
+  BoardFixture board(1, 1);
+  Tile& twice = board.pool.NewTile();
+  board.pool.AddTileToPool(&twice);
+  board.pool.AddTileToPool(&twice);
+  EXPECT_EQ(board.pool.tileList.size(), 1u);
+  board.pool.AddTileToPool(nullptr);
+  EXPECT_EQ(board.pool.tileList.size(), 1u);
+  EXPECT_EQ(&board.pool.GetTile(), &twice);
+  EXPECT_TRUE(board.pool.tileList.empty()) << "so it cannot be handed out twice";
+}
+
+TEST(TilePool, APieceBeyondTheIdleLimitIsDestroyed) {
+  BoardFixture board(1, 1);
+  std::vector<Tile*> made;
+  for (int i = 0; i < 201; ++i) made.push_back(&board.pool.NewTile());
+  for (Tile* tile : made) board.pool.AddTileToPool(tile);
+  EXPECT_EQ(board.pool.tileList.size(), 200u);
+  EXPECT_EQ(board.pool.OwnedCount(), 200u);
+}
+
+TEST(TilePool, APieceOfAnotherPoolIsNotTaken) {
+  BoardFixture board(1, 1);
+  TilePool other(board.session);
+  Tile& foreign = other.NewTile();
+  board.pool.AddTileToPool(&foreign);
+  EXPECT_TRUE(board.pool.tileList.empty());
+}
+
+}  // namespace
+}  // namespace orchard
