@@ -38,7 +38,14 @@ Grid::Grid(Session& session)
   borders.SetParent(&node);
 }
 
-Grid::~Grid() { session_.scheduler.CancelAll(this); }
+Grid::~Grid() {
+  session_.scheduler.CancelAll(this);
+  // The piece outlives the board (its pool does): nothing of it may call back here.
+  if (tile != nullptr) {
+    tile->CancelAnimations();
+    tile->grid = nullptr;
+  }
+}
 
 Grid* Grid::GetGridInDir(Direction dir) const {
   const int index = DirIndex(dir);

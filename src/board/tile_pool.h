@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of a level. Every piece belongs to the pool that made it; idle
-// pieces wait in `tileList`, blank, under `tilePooling`.
+// pieces wait in `tileList`, blank, under `tilePooling`. The pool outlives the
+// board: a cell that goes stops its piece's animations.
 #include <cstddef>
 #include <memory>
 #include <vector>

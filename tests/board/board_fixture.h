@@ -29,9 +29,9 @@ class BoardFixture {
   RecordingAudioSource audio{session.clock};
   SoundController sound{session, audio};
   CountStarLevel score{session};
+  TilePool pool{session};  // outlives the board
   MapController map{session};
   GamePlayController loop{session};
-  TilePool pool{session};
 
   Grid& At(int column, int row);
   void MakeHole(int column, int row);

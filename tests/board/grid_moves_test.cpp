@@ -210,3 +210,30 @@ TEST(GridMoves, ABeltSlidesTheContentOffTheEndAndInFromBehind) {
 
 }  // namespace
 }  // namespace orchard
+
+namespace orchard {
+namespace {
+
+TEST(GridMoves, ABoardTornDownMidMoveCallsNothingBack) {
+  Session session;
+  TilePool pool(session);
+  GamePlayController loop(session);
+  Tile& tile = pool.NewTile();
+  tile.SetTileType(TileData::TileType::match_object);
+  {
+    MapController map(session);
+    BuildGridList(session, map, 1, 2);
+    map.gridList[1]->SetTile(&tile, true);
+    map.gridList[0]->SetTile(&tile, false);
+    map.gridList[1]->SetTile(nullptr, false);
+    map.gridList[0]->MoveTileToCenter(0.2f, Tile::MoveFinishType::BOUNCE);
+    tile.Clear();
+  }
+  session.Run(1.0f, 1.0f / 60.0f);
+  EXPECT_EQ(loop.finishedMovingCount, 0);
+  EXPECT_TRUE(loop.clearedPositions.empty());
+  EXPECT_EQ(tile.grid, nullptr);
+}
+
+}  // namespace
+}  // namespace orchard
