@@ -76,6 +76,16 @@ bool MapUtilities::HasPortalInlet(const Grid& cell) {
          cell.portal->portalType == Portal::PortalType::INTLET;
 }
 
+std::vector<Grid*> MapUtilities::GetShuffleableGrids(const GridList& gridList) {
+  std::vector<Grid*> cells;
+  for (const auto& cell : gridList) {
+    const Tile* tile = cell->tile;
+    if (cell->IsHole() || tile == nullptr) continue;
+    if (tile->isHit && tile->isSwappable && tile->isDroppable && !tile->isSpecialActivable) cells.push_back(cell.get());
+  }
+  return cells;
+}
+
 bool MapUtilities::HoldsOrdinaryPiece(const Grid& grid) {
   return !grid.IsHole() && grid.tile != nullptr && grid.tile->tileData.tileType == TileData::TileType::match_object;
 }

@@ -33,6 +33,10 @@ struct MapUtilities {
   static Grid* GetPairedInletGrid(const Grid& cell);
   static bool HasPortalInlet(const Grid& cell);
 
+  // The playable cells, in board order, whose pieces a reshuffle deals out
+  // again: plain pieces that match, swap and fall.
+  static std::vector<Grid*> GetShuffleableGrids(const GridList& gridList);
+
   // A piece of a playable cell holding an ordinary piece.
   template <typename Cells>
   static Tile* GetRandomTile(Random& random, const Cells& containsList) {

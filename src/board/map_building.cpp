@@ -1,0 +1,248 @@
+#include "board/map_building.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/border_painter.h"
+#include "board/grid.h"
+#include "board/grid_spawner.h"
+#include "board/map_utilities.h"
+#include "board/pooling_manager.h"
+#include "board/tile_manager_match3.h"
+#include "board/tile_names.h"
+#include "board/tile_spawner.h"
+#include "level/game_constants.h"
+#include "level/read_json.h"
+#include "platform/session.h"
+#include "turn/map_controller.h"
+
+namespace orchard {
+namespace {
+
+using GridType = GridData::GridType;
+using StaticType = GridData::GridStaticType;
+using Layer = GridData::GridDynamicType;
+using ColorMark = GridData::GridColorType;
+
+constexpr std::string_view kObjects = "objects";
+constexpr std::string_view kIce = "layers[\"8\"]";
+constexpr std::string_view kCrackers = "layers[\"10\"]";
+constexpr std::string_view kHoney = "layers[\"12\"]";
+constexpr std::string_view kColorMarks = "layers[\"19\"]";
+constexpr std::string_view kSpawners = "layers[\"18\"]";
+
+template <typename Record>
+bool HasEntries(const LevelList<Record>& list) {
+  return list.has_value() && !list->empty();
+}
+
+bool MakesHole(std::string_view type) {
+  type = TrimBlanks(type);
+  return type.empty() || type == TileTypeName(TileData::TileType::empty) ||
+         type == TileTypeName(TileData::TileType::invisible_brick);
+}
+
+ColorMark ColorMarkOf(std::string_view name) {
+  if (name == "red") return ColorMark::RED_GRID;
+  if (name == "green") return ColorMark::GREEN_GRID;
+  if (name == "blue") return ColorMark::BLUE_GRID;
+  if (name == "orange") return ColorMark::ORANGE_GRID;
+  if (name == "yellow") return ColorMark::YELLOW_GRID;
+  if (name == "purple") return ColorMark::PURPLE_GRID;
+  return ColorMark::NONE;
+}
+
+}  // namespace
+
+void MapBuilding::LoadLevel() {
+  level = session_.contance.NUMBER_LEVEL;
+  const std::string name = LevelResourceName(level);
+  const IResources* resources = session_.resources();
+  const std::optional<std::string> text = resources != nullptr ? resources->LoadText(name) : std::nullopt;
+  if (!text) {
+    // The level stays empty.
+    session_.log.LogError("MapBuilding: no level resource " + name);
+    return;
+  }
+  ReadMapData(*text, level);
+}
+
+void MapBuilding::ReadMapData(std::string_view text, int levelNumber) {
+  level = levelNumber;
+  jsonParser->ReadMapData(text);
+}
+
+void MapBuilding::Start() {
+  mapController->tileManager = tileManager;
+  mapController->mapConditionChecker = mapConditionChecker;
+  mapController->mapConditionCheckerMatch2x2 = mapConditionCheckerMatch2x2;
+  mapController->gameInputProcessor = gameInputProcessor;
+
+  tileSpawner->ResetRandomColors();
+
+  const Contance& store = session_.contance;
+  CreateGridContainer(store.width, store.height);
+  FillTilesForGrids();
+  CheckValidFillTiles();
+  FillIcesForGrids();
+  FillCrackersForGrids();
+  FillHoneyForGrids();
+  FillColorForGrids();
+  CreateConveyors();
+  CreateConveyorBelts();
+  CreatePortals();
+  SetSpawnersForGrids();
+  CreatePopsicles();
+  borderPainter->CreateBorders(mapController->gridList);
+
+  tileSpawner->InitProcessData();
+  poolingManager->InitPool();
+  tileManager->InitData();
+}
+
+void MapBuilding::TestResetBoard() {
+  tileSpawner->ResetBoard(MapUtilities::GetShuffleableGrids(mapController->gridList));
+  for (const auto& grid : mapController->gridList) {
+    if (grid->tile != nullptr) grid->SetTile(grid->tile, true);
+  }
+}
+
+void MapBuilding::CreateGridContainer(int width, int height) {
+  width_ = width >= 1 && width <= GameConstants::MAP_WIDTH ? width : GameConstants::MAP_WIDTH;
+  height_ = height >= 1 && height <= GameConstants::MAP_HEIGHT ? height : GameConstants::MAP_HEIGHT;
+  auto& gridList = mapController->gridList;
+  gridList.clear();
+  std::vector<Grid*> gridArray(static_cast<std::size_t>(width_ * height_), nullptr);
+  const float centreColumn = static_cast<float>(width_ - 1) * 0.5f;
+  const float centreRow = static_cast<float>(height_ - 1) * 0.5f;
+  for (int row = 0; row < height_; ++row) {
+    for (int column = 0; column < width_; ++column) {
+      const Vec3 position{static_cast<float>(column) - centreColumn, static_cast<float>(row) - centreRow, 0.0f};
+      std::unique_ptr<Grid> grid = gridSpawner->CreateNewGrid(&gridContainer, position, (row + column) % 2);
+      grid->SetGridPosition({row, column});
+      GridSpawner::CreateGridConnectedList(*grid, gridArray, width_, height_, column, row);
+      gridList.push_back(std::move(grid));
+    }
+  }
+}
+
+Grid* MapBuilding::PlayableGrid(int column, int row) const {
+  if (column < 0 || column >= width_ || row < 0 || row >= height_) return nullptr;
+  Grid* grid = mapController->gridList[static_cast<std::size_t>(row * width_ + column)].get();
+  return grid->IsHole() ? nullptr : grid;
+}
+
+Grid* MapBuilding::RecordGrid(std::string_view section, int column, int row) {
+  if (column < 0 || column >= width_ || row < 0 || row >= height_) {
+    session_.log.Log(std::string(section) + "[\"" + std::to_string(column) + "_" + std::to_string(row) +
+                     "\"]: cell " + std::to_string(column) + "," + std::to_string(row) + " is outside the " +
+                     std::to_string(width_) + "x" + std::to_string(height_) + " board; ignored");
+    return nullptr;
+  }
+  return PlayableGrid(column, row);
+}
+
+void MapBuilding::ReturnPiece(Grid& grid) {
+  Tile* piece = grid.tile;
+  if (piece == nullptr) return;
+  grid.SetTile(nullptr, false);
+  poolingManager->AddTileToPool(piece);
+}
+
+void MapBuilding::FillTilesForGrids() {
+  const auto& records = session_.contance.LIST_OBJECT;
+  if (!records) return;
+  for (const P_Object& record : *records) {
+    Grid* grid = RecordGrid(kObjects, record.col_Object, record.row_Object);
+    if (grid == nullptr) continue;
+    // A later record for the same cell replaces what an earlier one put there.
+    ReturnPiece(*grid);
+    if (MakesHole(record.type_Object)) {
+      grid->SetGridData(GridType::NULL_GRID, StaticType::NORMAL_GRID, Layer::NORMAL_GRID);
+      continue;
+    }
+    grid->SetGridData(GridType::NORMAL_GRID, StaticType::NORMAL_GRID, Layer::NORMAL_GRID);
+    if (Tile* piece = tileSpawner->CreateNewTile(grid, record, Vec3{})) grid->SetTile(piece, true);
+  }
+}
+
+void MapBuilding::CheckValidFillTiles() {
+  rerollCount_ = 0;
+  const auto& records = session_.contance.LIST_OBJECT;
+  if (!HasEntries(records)) return;
+  while (rerollCount_ <= GameConstants::MAX_RESET && tileSpawner->CheckInitialMatch()) {
+    ++rerollCount_;
+    tileSpawner->ResetRandomColors();
+    for (const P_Object& record : *records) {
+      if (!TileSpawner::IsRandomColorName(TrimBlanks(record.color_Object))) continue;
+      tileSpawner->ReSetTileData(PlayableGrid(record.col_Object, record.row_Object), record);
+    }
+  }
+}
+
+void MapBuilding::FillLayer(std::string_view section, const LevelList<P_Object>& records, std::string_view layerName,
+                            Layer layer) {
+  if (!records) return;
+  for (const P_Object& record : *records) {
+    if (TrimBlanks(record.type_Object) != layerName) continue;
+    Grid* grid = RecordGrid(section, record.col_Object, record.row_Object);
+    if (grid == nullptr) continue;
+    GridData data = grid->gridData;
+    data.gridDynamicType = layer;
+    if (layer != Layer::HONEY_GRID) data.gridDynamicData = std::max(record.data_Object, 1);
+    gridSpawner->SetGridProperties(*grid, data);
+  }
+}
+
+void MapBuilding::FillIcesForGrids() {
+  FillLayer(kIce, session_.contance.LIST_OBJECT_ICE, GameConstants::ICE_LAYER_NAME, Layer::ICE_GRID);
+}
+
+void MapBuilding::FillCrackersForGrids() {
+  FillLayer(kCrackers, session_.contance.LIST_OBJECT_CRACKER, GameConstants::CRACKER_LAYER_NAME, Layer::CRACKER_GRID);
+}
+
+void MapBuilding::FillHoneyForGrids() {
+  FillLayer(kHoney, session_.contance.LIST_OBJECT_HONEY, GameConstants::HONEY_LAYER_NAME, Layer::HONEY_GRID);
+}
+
+void MapBuilding::FillColorForGrids() {
+  const auto& records = session_.contance.LIST_OBJECT_GRID_COLOR;
+  if (!records) return;
+  for (const P_Color_Grid& record : *records) {
+    if (record.color_Color_Grid.empty()) continue;
+    Grid* grid = RecordGrid(kColorMarks, record.column_Color_Grid, record.row_Color_Grid);
+    if (grid == nullptr) continue;
+    grid->gridData.gridColorType = ColorMarkOf(record.color_Color_Grid);
+    gridSpawner->SetGridStaticRender(*grid);
+    if (std::find(listColorGrid.begin(), listColorGrid.end(), grid) == listColorGrid.end()) {
+      listColorGrid.push_back(grid);
+    }
+  }
+}
+
+void MapBuilding::SetSpawnersForGrids() {
+  const auto& records = session_.contance.LIST_OBJECT_18;
+  if (HasEntries(records)) {
+    for (const auto& record : *records) {
+      if (record == nullptr || TrimBlanks(record->type) != GameConstants::SPAWNER_NAME) continue;
+      if (Grid* grid = RecordGrid(kSpawners, record->column, record->row)) {
+        grid->gridData.gridStaticType = StaticType::SPAWNER_GRID;
+      }
+    }
+    return;
+  }
+  // Without spawner records every column fills from its top playable cell.
+  for (int column = 0; column < width_; ++column) {
+    for (int row = height_ - 1; row >= 0; --row) {
+      Grid* grid = PlayableGrid(column, row);
+      if (grid == nullptr) continue;
+      if (grid->gridData.gridStaticType == StaticType::NORMAL_GRID) {
+        grid->gridData.gridStaticType = StaticType::SPAWNER_GRID;
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace orchard
