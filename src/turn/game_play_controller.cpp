@@ -9,6 +9,8 @@ GamePlayController::GamePlayController(Session& session) : session_(session) {
 }
 
 GamePlayController::~GamePlayController() {
+  // Releases of holds scheduled on the loop's behalf die with it.
+  session_.scheduler.CancelAll(this);
   if (session_.services.gamePlayController == this) session_.services.gamePlayController = nullptr;
 }
 

@@ -26,6 +26,13 @@ class GamePlayController {
   int finishedMovingCount = 0;
   std::vector<GridPosition> clearedPositions;
 
+  // A player move has just been resolved; the first pause of its phase is due.
+  bool executeFlag = false;
+  // Running animations that hold the loop (a rocket's flight, a reshuffle ...).
+  int gameInterceptorCount = 0;
+  // The idle hint is enabled.
+  bool isTurnHelp = true;
+
  private:
   Session& session_;
 };

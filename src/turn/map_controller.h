@@ -73,6 +73,7 @@ class MapController {
   SceneNode* pauseBT = nullptr;
   SceneNode* bt1 = nullptr;
   SceneNode* bt3 = nullptr;
+  // The session's counter when one exists as the controller is made.
   CountStarLevel* countStar = nullptr;
   // Ends of phases in this level (a tutorial rule counts them).
   int countFFF = 0;
@@ -95,10 +96,15 @@ class MapController {
   void ShowHelp();
   void HideHelp();
 
- private:
+  // Points to the level's score, through the star bar.
   void AddScore(int score);
 
+  Session& session() const { return session_; }
+
+ private:
   Session& session_;
+  // The board's cells as the match resolver takes them.
+  std::vector<Grid*> boardCells_;
 };
 
 }  // namespace orchard

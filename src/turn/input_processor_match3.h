@@ -1,0 +1,67 @@
+#pragma once
+// The match resolver: finds the runs, corners and squares around a cell,
+// resolves one match (the special it earns on its centre, the rest cleared
+// and scored), and scans the board for cascades after pieces fall.
+#include <vector>
+
+#include "level/direction.h"
+#include "turn/i_game_input_processor.h"
+
+namespace orchard {
+
+class MapController;
+class Session;
+class Tile;
+
+// What a run search found around one cell.
+struct MatchInfo {
+  // The most same-kind pieces on one axis, the cell not counted: 2 is a run
+  // of 3, 3 a run of 4, 4 or more a run of 5 or more.
+  int lengthCount = 0;
+  // 1 for a straight run, 2 for an L corner, 3 or more for a T or a cross.
+  int dirCount = 0;
+  // The axis of the last run found: TOP vertical, LEFT horizontal.
+  Direction matchDirection = Direction::UNKNOWN;
+  // A 2x2 square holds the cell and no longer shape was found.
+  bool hitMatch2x2 = false;
+};
+
+class InputProcessorMatch3 : public IGameInputProcessor {
+ public:
+  explicit InputProcessorMatch3(MapController& mapController);
+  ~InputProcessorMatch3() override;
+  InputProcessorMatch3(const InputProcessorMatch3&) = delete;
+  InputProcessorMatch3& operator=(const InputProcessorMatch3&) = delete;
+
+  bool ProcessInput(const std::vector<Grid*>& grids, GameEnum::ProcessType processType) override;
+  // grid1 was selected first; both cells already hold their new pieces.
+  bool ProcessSwap(Grid* grid1, Grid* grid2);
+  bool ProcessCascade(const std::vector<Grid*>& needCheckGrids);
+  // `swapDirection` points from `grid` to its swap partner; UNKNOWN in cascades.
+  bool ActiveMatchProcessAt(Grid* grid, bool swapGem, Direction swapDirection);
+  // Appends the other cells of the match to `matchedList`; changes nothing on the board.
+  MatchInfo FindMatchInfoAt(Grid* grid, std::vector<Grid*>& matchedList);
+
+  MapController& mapController;
+  // Scratch lists, made once and cleared before each use.
+  std::vector<Grid*> matchedList;
+  std::vector<Grid*> additionalList;
+  std::vector<Grid*> boundCheckTempList;
+  std::vector<Grid*> findMatchTempList;
+  std::vector<Grid*> addMagnetList;
+  std::vector<Grid*> match2x2List;
+
+ private:
+  // Walks from `from` in `dir` over same-kind pieces that may match, into findMatchTempList.
+  bool CollectRun(const Tile& origin, Grid* from, Direction dir);
+  bool FindSquare(const Tile& origin, Grid* grid, const std::vector<Grid*>& matchedCells);
+  // A cell of the match other than its centre: it flies into the centre's
+  // piece when that was upgraded, and is executed.
+  void ExecuteMember(Grid* cell, Tile* centrePiece, bool upgraded);
+  // Every other cell of matchedList, then the centre, is executed; the match scores `score`.
+  bool ResolveSquare(Grid* centre, bool upgraded, int score);
+
+  Session& session_;
+};
+
+}  // namespace orchard

@@ -1,0 +1,93 @@
+#include "turn/map_condition_checker_match2x2.h"
+
+#include <algorithm>
+
+#include "level/game_constants.h"
+#include "turn/board_walk.h"
+#include "turn/map_controller.h"
+
+namespace orchard {
+namespace {
+
+constexpr std::size_t kBlockSize = 4;
+
+bool IsHitPiece(const Tile* piece) { return piece != nullptr && piece->isHit; }
+
+}  // namespace
+
+bool MapConditionCheckerMatch2x2::CheckSwappable(Grid*, Grid*) { return false; }
+
+bool MapConditionCheckerMatch2x2::CheckSwapExecutable(Grid* grid1, Grid* grid2) {
+  Tile* t1 = nullptr;
+  Tile* t2 = nullptr;
+  return SwapClosesShape(grid1, grid2, t1, t2);
+}
+
+bool MapConditionCheckerMatch2x2::CheckMatchNormalSwap(Tile* testTile, Grid* targetGrid, Direction comeDir) {
+  return std::any_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(), [&](const auto& corner) {
+    return std::all_of(corner.begin(), corner.end(), [&](Direction dir) {
+      return dir != comeDir && Tile::CheckSameHit(testTile, PieceOf(targetGrid->GetGridInDir(dir)));
+    });
+  });
+}
+
+bool MapConditionCheckerMatch2x2::CheckHitInGrid(Grid* grid) {
+  const Tile* piece = PieceOf(grid);
+  if (!IsHitPiece(piece)) return false;
+  const auto& block = GameConstants::DIRECTIONS_CHECK_MATCHABLE_2X2;
+  const Tile* left = PieceOf(grid->GetGridInDir(block[0]));
+  const Tile* top = PieceOf(grid->GetGridInDir(block[1]));
+  const Tile* topLeft = PieceOf(grid->GetGridInDir(block[2]));
+  return Tile::CheckSameHit(piece, left, top, topLeft);
+}
+
+bool MapConditionCheckerMatch2x2::CheckAvailableMove() {
+  for (const auto& cell : mapController.gridList) {
+    if (CheckNormalGemMoveInGrid(cell.get())) return true;
+  }
+  return false;
+}
+
+bool MapConditionCheckerMatch2x2::CheckNormalGemMoveInGrid(Grid* grid) {
+  const Tile* first = PieceOf(grid);
+  if (!IsHitPiece(first)) return false;
+  // Pieces held by an ice cage or a watermelon are not moved into squares.
+  const TileData::TileModifierType modifier = first->tileData.tileModifierType;
+  if (modifier != TileData::TileModifierType::none && modifier != TileData::TileModifierType::color) return false;
+
+  checkingGroup.assign(1, grid);
+  for (const Direction dir : GameConstants::DIRECTIONS_CHECK_MATCHABLE_2X2) {
+    Grid* member = RealGridInDir(*grid, dir);
+    const Tile* piece = PieceOf(member);
+    if (piece == nullptr || !piece->isSwappable) break;
+    checkingGroup.push_back(member);
+  }
+  if (checkingGroup.size() < kBlockSize) return false;
+
+  for (const Grid* referenceCell : checkingGroup) {
+    const Tile* reference = referenceCell->GetTile();
+    int count = 1;
+    for (Grid* member : checkingGroup) {
+      if (member == referenceCell) continue;
+      if (Tile::CheckSameHit(reference, member->GetTile())) {
+        ++count;
+        continue;
+      }
+      // Only a member met after two others of the reference's kind is the odd one.
+      if (count < 3) continue;
+      for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
+        Grid* neighbour = RealGridInDir(*member, dir);
+        if (neighbour == nullptr || InGroup(neighbour)) continue;
+        const Tile* candidate = neighbour->GetTile();
+        if (IsHitPiece(candidate) && candidate->isSwappable && Tile::CheckSameHit(reference, candidate) &&
+            !IsInIceCage(*candidate) && !IsInIceCage(*reference)) {
+          mapController.SetHelpGrid(member, neighbour);
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace orchard

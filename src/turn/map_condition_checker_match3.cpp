@@ -1,0 +1,143 @@
+#include "turn/map_condition_checker_match3.h"
+
+#include <algorithm>
+
+#include "level/game_constants.h"
+#include "turn/board_walk.h"
+#include "turn/map_controller.h"
+
+namespace orchard {
+namespace {
+
+// Same-kind pieces met walking from `from` in `dir`.
+int CountSameKind(const Tile& testTile, const Grid& from, Direction dir) {
+  int count = 0;
+  for (const Grid* cell = from.GetGridInDir(dir); Tile::CheckSameHit(&testTile, PieceOf(cell));
+       cell = cell->GetGridInDir(dir)) {
+    ++count;
+  }
+  return count;
+}
+
+bool IsHitPiece(const Tile* piece) { return piece != nullptr && piece->isHit; }
+
+}  // namespace
+
+bool MapConditionCheckerMatch3::CheckSwappable(Grid* grid1, Grid* grid2) {
+  if (grid1 == nullptr || grid2 == nullptr || grid1->IsHole() || grid2->IsHole()) return false;
+  const Direction dir = grid1->GetDirOfGrid(grid2);
+  const auto& orthogonal = GameConstants::DIRECTIONS_SWAPPABLE;
+  if (std::find(orthogonal.begin(), orthogonal.end(), dir) == orthogonal.end()) return false;
+  const auto free = [](const Tile* piece) {
+    return piece != nullptr && piece->isSwappable && !piece->isMoving && !piece->isOnClearingProcess;
+  };
+  return free(grid1->GetTile()) && free(grid2->GetTile());
+}
+
+bool MapConditionCheckerMatch3::CheckSwapExecutable(Grid* grid1, Grid* grid2) {
+  Tile* t1 = nullptr;
+  Tile* t2 = nullptr;
+  if (SwapClosesShape(grid1, grid2, t1, t2)) return true;
+  return t1 != nullptr && t2 != nullptr && SwapCombines(*t1, *t2);
+}
+
+bool MapConditionCheckerMatch3::CheckMatchNormalSwap(Tile* testTile, Grid* targetGrid, Direction comeDir) {
+  int best = 0;
+  for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
+    // The cell the piece came from holds the other piece after the swap.
+    const Direction back = Grid::GetOpposedDir(axis);
+    int count = 0;
+    if (axis != comeDir) count += CountSameKind(*testTile, *targetGrid, axis);
+    if (back != comeDir) count += CountSameKind(*testTile, *targetGrid, back);
+    best = std::max(best, count);
+  }
+  return best >= 2;
+}
+
+bool MapConditionCheckerMatch3::CheckHitInGrid(Grid* grid) {
+  const Tile* piece = PieceOf(grid);
+  if (!IsHitPiece(piece)) return false;
+  return std::any_of(GameConstants::DIRECTIONS_CHECK_MATCHABLE3.begin(),
+                     GameConstants::DIRECTIONS_CHECK_MATCHABLE3.end(), [&](Direction dir) {
+                       const Grid* next = RealGridInDir(*grid, dir);
+                       const Grid* after = next != nullptr ? RealGridInDir(*next, dir) : nullptr;
+                       const Tile* p1 = PieceOf(next);
+                       const Tile* p2 = PieceOf(after);
+                       return IsHitPiece(p1) && IsHitPiece(p2) && Tile::CheckSameHit(piece, p1, p2);
+                     });
+}
+
+bool MapConditionCheckerMatch3::CheckAvailableMove() {
+  for (const auto& cell : mapController.gridList) {
+    if (CheckToSwapBoosterItem(cell.get())) return true;
+  }
+  for (const auto& cell : mapController.gridList) {
+    if (CheckNormalGemMoveInGrid(cell.get())) return true;
+  }
+  return false;
+}
+
+bool MapConditionCheckerMatch3::CheckToSwapBoosterItem(Grid* grid) {
+  const Tile* special = PieceOf(grid);
+  if (special == nullptr || !special->isSpecialActivable || IsInIceCage(*special)) return false;
+  for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
+    Grid* neighbour = RealGridInDir(*grid, dir);
+    const Tile* partner = PieceOf(neighbour);
+    if (partner == nullptr) continue;
+    const bool combines = IsColorSpecial(*special)
+                              ? partner->isSwappable && partner->isColored && partner->isHit
+                              : partner->isSpecialActivable;
+    if (combines && !IsInIceCage(*partner)) {
+      mapController.SetHelpGrid(grid, neighbour);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MapConditionCheckerMatch3::CheckNormalGemMoveInGrid(Grid* grid) {
+  const Tile* first = PieceOf(grid);
+  if (!IsHitPiece(first)) return false;
+  for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
+    checkingGroup.assign(1, grid);
+    for (Grid* cell = RealGridInDir(*grid, axis); cell != nullptr && checkingGroup.size() < 3;
+         cell = RealGridInDir(*cell, axis)) {
+      const Tile* piece = cell->GetTile();
+      if (piece == nullptr || !piece->isSwappable) break;
+      checkingGroup.push_back(cell);
+    }
+    if (checkingGroup.size() < 3) continue;
+
+    const Tile* p0 = checkingGroup[0]->GetTile();
+    const Tile* p1 = checkingGroup[1]->GetTile();
+    const Tile* p2 = checkingGroup[2]->GetTile();
+    const Tile* reference = nullptr;
+    Grid* odd = nullptr;
+    if (Tile::CheckSameHit(p0, p1)) {
+      reference = p0;
+      odd = checkingGroup[2];
+    } else if (Tile::CheckSameHit(p1, p2)) {
+      reference = p1;
+      odd = checkingGroup[0];
+    } else if (Tile::CheckSameHit(p0, p2)) {
+      reference = p2;
+      odd = checkingGroup[1];
+    } else {
+      continue;
+    }
+    const Tile* oddPiece = odd->GetTile();
+    for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
+      Grid* neighbour = RealGridInDir(*odd, dir);
+      if (neighbour == nullptr || InGroup(neighbour)) continue;
+      const Tile* candidate = neighbour->GetTile();
+      if (IsHitPiece(candidate) && candidate->isSwappable && Tile::CheckSameHit(reference, candidate) &&
+          !IsInIceCage(*candidate) && !IsInIceCage(*oddPiece)) {
+        mapController.SetHelpGrid(odd, neighbour);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace orchard
