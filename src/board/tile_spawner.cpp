@@ -273,6 +273,8 @@ float TileSpawner::SpawnThroughPortal(Grid& cell, Tile& piece, Vec3 start, int t
     cell.MoveTileThroughPortal(belowInlet, aboveOutlet, toInlet, fromOutlet, MoveFinishType::BOUNCE, false);
   };
   if (delay > 0.0f) {
+    // Waiting to enter, the piece is on its way: no other drop may take it.
+    piece.isMoving = true;
     session_.scheduler.After(delay, enter, &cell);
   } else {
     enter();

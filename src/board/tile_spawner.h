@@ -77,7 +77,8 @@ class TileSpawner {
   void ApplyRecord(Tile& tile, const P_Object& pObject);
   // The refill segment above `rootGrid` into processingGroup.
   void CollectSegment(Grid& rootGrid, Direction direction);
-  // `train` counts the steps of 0.1 s before this piece lands without the portal.
+  // `train` is the piece's place in the refill train: without the portal it
+  // would land after that many drop steps.
   float SpawnThroughPortal(Grid& cell, Tile& piece, Vec3 start, int train, Direction direction, const Grid& outlet,
                            const Grid& spawner);
 

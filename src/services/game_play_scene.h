@@ -1,0 +1,58 @@
+#pragma once
+// The level scene ("GamePlay"): it owns the level's components, wires them to
+// each other and into the session, reads the level and builds the board.
+// Everything here lives as long as the level is played.
+#include <string_view>
+
+#include "board/border_painter.h"
+#include "board/grid_spawner.h"
+#include "board/map_building.h"
+#include "board/pooling_manager.h"
+#include "board/tile_manager_match3.h"
+#include "board/tile_spawner.h"
+#include "goals/count_star_level.h"
+#include "level/read_json.h"
+#include "turn/game_play_controller.h"
+#include "turn/input_processor_match3.h"
+#include "turn/map_condition_checker_match2x2.h"
+#include "turn/map_condition_checker_match3.h"
+#include "turn/map_controller.h"
+
+namespace orchard {
+
+class Session;
+
+class GamePlayScene {
+ public:
+  // Reads the level of Contance.NUMBER_LEVEL from the session's resources.
+  explicit GamePlayScene(Session& session);
+  // Reads the level from `levelText` instead, as that level number.
+  GamePlayScene(Session& session, std::string_view levelText);
+  GamePlayScene(const GamePlayScene&) = delete;
+  GamePlayScene& operator=(const GamePlayScene&) = delete;
+
+  // The scene starts: the board is built.
+  void Start();
+
+  // In the order they are made; the pool outlives the board.
+  CountStarLevel countStarLevel;
+  PoolingManager poolingManager;
+  MapController mapController;
+  GamePlayController gamePlayController;
+  GridSpawner gridSpawner;
+  TileSpawner tileSpawner;
+  BorderPainter borderPainter;
+  TileManagerMatch3 tileManager;
+  MapConditionCheckerMatch3 mapConditionChecker{mapController};
+  MapConditionCheckerMatch2x2 mapConditionCheckerMatch2x2{mapController};
+  InputProcessorMatch3 inputProcessor{mapController};
+  ReadJson jsonParser;
+  MapBuilding mapBuilding;
+
+ private:
+  // Makes the components and wires them to each other.
+  struct Components {};
+  GamePlayScene(Session& session, Components);
+};
+
+}  // namespace orchard
