@@ -25,8 +25,6 @@ constexpr std::array<std::string_view, TileData::TILE_MODIFIER_COUNT> kModifierN
 constexpr std::array<std::string_view, TileData::TILE_COLOR_COUNT> kColorNames{"blue", "green",  "orange", "purple",
                                                                                "red",  "yellow", "honey"};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 template <typename Enum, std::size_t N>
 std::optional<Enum> Find(const std::array<std::string_view, N>& names, std::string_view name, std::size_t first) {
   for (std::size_t i = first; i < N; ++i) {
@@ -68,11 +66,5 @@ std::string_view TileModifierName(TileModifierType modifier) {
 }
 
 std::string_view TileColorName(TileColor color) { return NameAt(kColorNames, static_cast<int>(color)); }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 }  // namespace orchard

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "board/tile_data.h"
+#include "platform/text.h"
 
 namespace orchard {
 
@@ -25,6 +26,5 @@ std::string_view TileModifierName(TileData::TileModifierType modifier);
 std::string_view TileColorName(TileData::TileColor color);
 
 // Surrounding blanks (spaces, tabs, line breaks) removed.
-std::string_view TrimBlanks(std::string_view text);
 
 }  // namespace orchard

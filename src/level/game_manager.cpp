@@ -3,19 +3,9 @@
 #include <cmath>
 
 #include "level/game_constants.h"
+#include "platform/text.h"
 
 namespace orchard {
-namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
-
 void GameManager::SetGameMode(std::string_view mode) {
   if (mode.empty()) return;
   const std::string_view name = TrimBlanks(mode);

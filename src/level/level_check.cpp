@@ -15,6 +15,7 @@
 #include "level/level_problem_report.h"
 #include "level/read_json.h"
 #include "platform/lenient_json.h"
+#include "platform/text.h"
 
 namespace orchard {
 namespace {
@@ -41,19 +42,12 @@ constexpr std::size_t FRUIT_COLOR_COUNT = 6;
 
 Names FruitColors() { return Names(GameConstants::TILE_COLOR_NAMES).first(FRUIT_COLOR_COUNT); }
 
-std::string_view Trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 bool IsPieceColor(std::string_view name) {
   return name.empty() || Contains(GameConstants::TILE_COLOR_NAMES, name) || name.starts_with("random");
 }
 
 bool IsHoleType(std::string_view type) {
-  type = Trim(type);
+  type = TrimBlanks(type);
   return type.empty() || type == "empty" || type == "invisible_brick";
 }
 
@@ -397,7 +391,7 @@ class LevelChecker : private level_check::LevelProblemReport {
     const std::string where = FieldPath(entry_path, "type");
     if (value != nullptr && !CheckIsText(where, *value)) return;
     const std::string type = value == nullptr ? std::string() : lenient::ToText(*value);
-    if (Trim(type) != expected) {
+    if (TrimBlanks(type) != expected) {
       Report(where, format::Quoted(type) + " is not " + format::Quoted(expected) + "; the game ignores this entry");
     }
   }
@@ -413,7 +407,7 @@ class LevelChecker : private level_check::LevelProblemReport {
     CheckLayer(*layers, format::LAYER_CONVEYOR, [this](const std::string& path, const Json& entry, auto cell) {
       CheckLayerType(path, entry, GameConstants::CONVEYOR_BELT_NAME);
       CheckNameField(path, entry, "data", "conveyor direction",
-                     [](std::string_view name) { return Contains(GameConstants::CONVEYOR_DIRECTION_NAMES, Trim(name)); });
+                     [](std::string_view name) { return Contains(GameConstants::CONVEYOR_DIRECTION_NAMES, TrimBlanks(name)); });
       if (cell) conveyors_.insert({cell->col, cell->row});
     });
     CheckLayer(*layers, format::LAYER_COLOR_GRID, [this](const std::string& path, const Json& entry, auto) {
@@ -424,7 +418,7 @@ class LevelChecker : private level_check::LevelProblemReport {
       ++popsicle_count_;
       CheckLayerType(path, entry, GameConstants::POPSICLE_NAME);
       CheckNameField(path, entry, "data", "popsicle set",
-                     [](std::string_view name) { return Contains(GameConstants::POPSICLE_SET_NAMES, Trim(name)); });
+                     [](std::string_view name) { return Contains(GameConstants::POPSICLE_SET_NAMES, TrimBlanks(name)); });
       if (cell) CheckPopsicleInside(path, *cell, lenient::TextAt(entry, "data"));
     });
     const auto strength_layer = [this](std::string_view type) {
@@ -449,7 +443,7 @@ class LevelChecker : private level_check::LevelProblemReport {
   // A popsicle hangs down and right from its cell; it must stay on the board.
   void CheckPopsicleInside(const std::string& where, const Index& top_left, std::string_view data) {
     if (!board_) return;
-    const std::string_view set = Trim(data);
+    const std::string_view set = TrimBlanks(data);
     int width = 1;
     int height = 1;
     if (const std::size_t separator = set.find('_'); separator != std::string_view::npos) {

@@ -4,15 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/text.h"
+
 namespace orchard::lenient {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 int ClampToInt(double value) {
   if (std::isnan(value)) return 0;
@@ -29,7 +24,7 @@ const Json& Null() {
 }  // namespace
 
 bool ParseInt(std::string_view text, int& out) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
   int value = 0;
@@ -40,7 +35,7 @@ bool ParseInt(std::string_view text, int& out) {
 }
 
 bool ParseFloat(std::string_view text, float& out) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
   float value = 0;
