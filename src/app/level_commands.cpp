@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/board_view.h"
 #include "app/file_text.h"
 #include "level/level_check.h"
 #include "level/level_json.h"
@@ -63,6 +64,9 @@ int RunLevelCommand(const CommandContext& context) {
   if (args.empty()) return Usage(context);
   const std::string_view action = args[0];
   if (action == "show" && args.size() == 2) return Show(context, args[1]);
+  if (action == "show" && args.size() >= 3 && args[2] == "--board") {
+    return RunBoardView({args.subspan(1), context.out, context.err});
+  }
   if (action == "check" && args.size() >= 2) return Check(context, args.subspan(1));
   return Usage(context);
 }

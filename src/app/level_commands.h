@@ -1,10 +1,10 @@
 #pragma once
-// `orchard level show FILE` and `orchard level check FILE...`.
+// `orchard level show FILE [--board [--seed N]]` and `orchard level check FILE...`.
 #include "app/command.h"
 
 namespace orchard::app {
 
-inline constexpr const char* LEVEL_USAGE = "orchard level show FILE | orchard level check FILE...";
+inline constexpr const char* LEVEL_USAGE = "orchard level show FILE [--board [--seed N]] | orchard level check FILE...";
 
 int RunLevelCommand(const CommandContext& context);
 

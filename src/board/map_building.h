@@ -4,7 +4,6 @@
 // starting pieces and re-rolls their random colours until the board has no
 // match and a move, lays the layers, colour marks, fittings and spawners,
 // draws the outline, and hands the board to the turn engine.
-#include <string>
 #include <string_view>
 #include <vector>
 
