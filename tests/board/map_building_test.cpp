@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <string_view>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -86,6 +88,29 @@ std::vector<TileData> Kinds(LevelBoard& board) {
     kinds.push_back(grid->tile != nullptr ? grid->tile->tileData : TileData{});
   }
   return kinds;
+}
+
+// Level texts by resource name.
+class LevelResources : public IResources {
+ public:
+  std::optional<std::string> LoadText(std::string_view name) const override {
+    if (name == "MapBlendo3") return ShippedLevel(3);
+    return std::nullopt;
+  }
+};
+
+TEST(LevelScene, ReadsTheLevelOfTheLevelNumberFromItsResource) {
+  const LevelResources resources;
+  for (const auto& [number, width] : {std::pair{3, 8}, std::pair{4, 9}}) {
+    Session session(SessionOptions{.resources = &resources});
+    session.contance.NUMBER_LEVEL = number;
+    GamePlayScene scene(session);
+    scene.Start();
+    EXPECT_EQ(scene.mapBuilding.level, number);
+    EXPECT_EQ(scene.mapBuilding.BoardWidth(), width);
+    // A level without its resource stays empty, and says so.
+    EXPECT_EQ(session.log.Contains("MapBuilding: no level resource MapBlendo4"), number == 4);
+  }
 }
 
 TEST(BoardShape, CellsAreCentredCheckeredAndLinkedBothWays) {
