@@ -15,6 +15,16 @@ void FrameUpdates::Remove(const void* owner) {
   }
 }
 
+std::optional<double> FrameUpdates::NextWakeTime() const {
+  std::optional<double> next;
+  for (const auto& entry : entries_) {
+    if (!entry.update || !entry.wake) continue;
+    const std::optional<double> wake = entry.wake();
+    if (wake && (!next || *wake < *next)) next = wake;
+  }
+  return next;
+}
+
 void FrameUpdates::Run(float dt) {
   running_ = true;
   // Components added during this frame start next frame.

@@ -147,3 +147,26 @@ TEST(EventTrace, StampsEventsWithVirtualTimeOnlyWhenOn) {
 
 }  // namespace
 }  // namespace orchard
+
+namespace orchard {
+namespace {
+
+TEST(FrameUpdates, ReportTheEarliestWakeOfTheComponentsThatHaveOne) {
+  FrameUpdates updates;
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  std::optional<double> wake_b = 2.5;
+  updates.Add(&a, [](float) {});  // presentation only: never waited for
+  EXPECT_FALSE(updates.NextWakeTime().has_value());
+  updates.Add(&b, [](float) {}, [&] { return wake_b; });
+  updates.Add(&c, [](float) {}, [] { return std::optional<double>(4.0); });
+  EXPECT_EQ(updates.NextWakeTime(), 2.5);
+  wake_b.reset();
+  EXPECT_EQ(updates.NextWakeTime(), 4.0);
+  updates.Remove(&c);
+  EXPECT_FALSE(updates.NextWakeTime().has_value());
+}
+
+}  // namespace
+}  // namespace orchard
