@@ -1,0 +1,51 @@
+#include "platform/node_transform.h"
+
+#include <cmath>
+
+namespace orchard {
+namespace {
+
+constexpr float kDegreesPerRadian = 57.2957795f;
+
+}  // namespace
+
+NodeTransform NodeTransform::Local(const SceneNode& node) {
+  const float radians = node.localRotation / kDegreesPerRadian;
+  const float cosine = std::cos(radians);
+  const float sine = std::sin(radians);
+  return {cosine * node.localScale.x,  sine * node.localScale.x,  -sine * node.localScale.y,
+          cosine * node.localScale.y,  node.localPosition.x,      node.localPosition.y};
+}
+
+NodeTransform NodeTransform::World(const SceneNode& node) {
+  NodeTransform world = Local(node);
+  for (const SceneNode* parent = node.parent(); parent != nullptr; parent = parent->parent()) {
+    world = Local(*parent).Then(world);
+  }
+  return world;
+}
+
+NodeTransform NodeTransform::Then(const NodeTransform& child) const {
+  return {a * child.a + c * child.b,          b * child.a + d * child.b,          a * child.c + c * child.d,
+          b * child.c + d * child.d,          a * child.tx + c * child.ty + tx,  b * child.tx + d * child.ty + ty};
+}
+
+Vec3 NodeTransform::Apply(Vec3 local) const {
+  return {a * local.x + c * local.y + tx, b * local.x + d * local.y + ty, local.z};
+}
+
+bool NodeTransform::Invert(NodeTransform& inverse) const {
+  const float determinant = a * d - b * c;
+  if (std::fabs(determinant) < 1e-12f) return false;
+  const float scale = 1.0f / determinant;
+  inverse = {d * scale, -b * scale, -c * scale, a * scale, 0.0f, 0.0f};
+  inverse.tx = -(inverse.a * tx + inverse.c * ty);
+  inverse.ty = -(inverse.b * tx + inverse.d * ty);
+  return true;
+}
+
+float NodeTransform::ScaleX() const { return std::hypot(a, b); }
+float NodeTransform::ScaleY() const { return std::hypot(c, d); }
+float NodeTransform::RotationDegrees() const { return std::atan2(b, a) * kDegreesPerRadian; }
+
+}  // namespace orchard
