@@ -1,0 +1,115 @@
+#include "platform/sdl/sprite_names.h"
+
+#include <charconv>
+
+#include "board/border_painter.h"
+#include "board/tile_names.h"
+#include "level/game_constants.h"
+
+namespace orchard::sdl {
+namespace {
+
+using TileType = TileData::TileType;
+
+// Every kind by its enumeration name, the kinds no level file names included.
+std::optional<TileType> TypeNamed(std::string_view name) {
+  for (int value = 0; value < TileData::TILE_TYPE_COUNT; ++value) {
+    const auto type = static_cast<TileType>(value);
+    if (TileTypeName(type) == name) return type;
+  }
+  return std::nullopt;
+}
+
+bool IsColoredKind(TileType type) {
+  return type == TileType::match_object || type == TileType::row_breaker || type == TileType::column_breaker ||
+         type == TileType::bomb_breaker || type == TileType::x_breaker;
+}
+
+bool IsSingleImageKind(TileType type) {
+  switch (type) {
+    case TileType::bee:
+    case TileType::ice_cube:
+    case TileType::yogurt_cup:
+    case TileType::yogurt:
+    case TileType::rainbow:
+    case TileType::magnet:
+    case TileType::x_rainbow:
+    case TileType::bomb_rainbow:
+    case TileType::cow:
+    case TileType::coconut_1:
+    case TileType::coconut_2:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::optional<int> Number(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+// "base_last" split at the last underscore.
+bool SplitLast(std::string_view name, std::string_view& base, std::string_view& last) {
+  const std::size_t cut = name.rfind('_');
+  if (cut == std::string_view::npos || cut == 0 || cut + 1 == name.size()) return false;
+  base = name.substr(0, cut);
+  last = name.substr(cut + 1);
+  return true;
+}
+
+constexpr std::string_view kCellBackground = "grid_background";
+constexpr std::string_view kColorMark = "grid_color";
+
+std::optional<SpriteName> Border(std::string_view name) {
+  static const BorderPainter painter;
+  for (std::size_t type = 0; type < painter.borderSprite.size(); ++type) {
+    if (painter.borderSprite[type] == name) {
+      return SpriteName{SpriteFamily::Border, TileType::empty, std::nullopt, static_cast<int>(type)};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<SpriteName> WithNumber(std::string_view base, int number) {
+  if (base == kCellBackground) return SpriteName{SpriteFamily::CellBackground, TileType::empty, {}, number};
+  if (base == "muffin") return SpriteName{SpriteFamily::Muffin, TileType::muffin, std::nullopt, number};
+  if (base == GameConstants::CRACKER_LAYER_NAME) return SpriteName{SpriteFamily::Cracker, TileType::empty, {}, number};
+  if (base == GameConstants::ICE_LAYER_NAME) return SpriteName{SpriteFamily::Ice, TileType::empty, {}, number};
+  std::string_view kind;
+  std::string_view colorName;
+  if (!SplitLast(base, kind, colorName) || kind != "fountain") return std::nullopt;
+  const auto color = ParseTileColor(colorName);
+  if (!color) return std::nullopt;
+  return SpriteName{SpriteFamily::Fountain, TileType::fountain, color, number};
+}
+
+std::optional<SpriteName> WithColor(std::string_view base, TileData::TileColor color) {
+  if (base == "rocket") return SpriteName{SpriteFamily::Rocket, TileType::empty, color, 0};
+  if (base == kColorMark) return SpriteName{SpriteFamily::ColorMark, TileType::empty, color, 0};
+  const auto type = TypeNamed(base);
+  if (!type || !IsColoredKind(*type)) return std::nullopt;
+  return SpriteName{SpriteFamily::Piece, *type, color, 0};
+}
+
+}  // namespace
+
+std::optional<SpriteName> ParseSpriteName(std::string_view name) {
+  if (name == "ice_cage") return SpriteName{SpriteFamily::IceCage};
+  if (name == "cow_figure") return SpriteName{SpriteFamily::CowFigure, TileType::cow};
+  if (name == GameConstants::HONEY_LAYER_NAME) return SpriteName{SpriteFamily::Honey};
+  if (auto border = Border(name)) return border;
+  if (const auto type = TypeNamed(name); type && IsSingleImageKind(*type)) {
+    return SpriteName{SpriteFamily::Piece, *type};
+  }
+  std::string_view base;
+  std::string_view last;
+  if (!SplitLast(name, base, last)) return std::nullopt;
+  if (const auto number = Number(last)) return WithNumber(base, *number);
+  if (const auto color = ParseTileColor(last)) return WithColor(base, *color);
+  return std::nullopt;
+}
+
+}  // namespace orchard::sdl

@@ -1,0 +1,39 @@
+#pragma once
+// What a sprite name asks the window to draw. The board names its pictures
+// ("match_object_red", "muffin_2", "ice_3" ...); this reads a name back into
+// a kind of picture with its colour and number, so the art can be painted.
+#include <optional>
+#include <string_view>
+
+#include "board/tile_data.h"
+
+namespace orchard::sdl {
+
+enum class SpriteFamily {
+  Piece,      // a single-image piece kind, or a fruit or breaker of a colour
+  Rocket,     // "rocket_<colour>"
+  Muffin,     // "muffin_<layers>"
+  Fountain,   // "fountain_<colour>_<stage>"
+  IceCage,    // the cage over a caged piece
+  CowFigure,  // the cow's figure over its meadow
+  Honey,
+  Cracker,    // "cracker_<strength>"
+  Ice,        // "ice_<strength>"
+  CellBackground,  // "grid_background_<index>"
+  ColorMark,       // "grid_color_<colour>"
+  Border,          // an outline piece; `number` is its BorderData::BorderType
+};
+
+struct SpriteName {
+  SpriteFamily family = SpriteFamily::Piece;
+  TileData::TileType type = TileData::TileType::empty;
+  std::optional<TileData::TileColor> color;
+  int number = 0;
+
+  bool operator==(const SpriteName&) const = default;
+};
+
+// None for a name the window has no art for.
+std::optional<SpriteName> ParseSpriteName(std::string_view name);
+
+}  // namespace orchard::sdl
