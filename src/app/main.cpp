@@ -8,6 +8,7 @@
 
 #include "app/command.h"
 #include "app/level_commands.h"
+#include "app/play_command.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct Command {
 
 constexpr std::array COMMANDS{
     Command{"level", orchard::app::RunLevelCommand, orchard::app::LEVEL_USAGE},
+    Command{"play", orchard::app::RunPlayCommand, orchard::app::PLAY_USAGE},
 };
 
 int Usage() {
