@@ -318,8 +318,9 @@ void GameWindow::Draw() {
 
 int GameWindow::Run(std::ostream& out, std::ostream& err) {
   const bool scripted = options_.Scripted();
-  // Without a display to wait for, a person's window still needs no more than 60 frames a second.
-  const bool pace = !scripted && !parts_.window.Vsync();
+  // A person's window draws no faster than the display shows, whether or not
+  // presenting waits for it (the software renderer and offscreen video never do).
+  const double budget = 1.0 / parts_.window.RefreshRate();
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   while (running_) {
@@ -353,7 +354,7 @@ int GameWindow::Run(std::ostream& out, std::ostream& err) {
     }
     SDL_RenderPresent(parts_.window.renderer());
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticks;
-    if (pace && spent < kFixedFrame) SDL_Delay(static_cast<Uint32>((kFixedFrame - spent) * 1000.0));
+    if (!scripted && spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
   }
   if (scripted) out << Report().dump(2) << "\n";
   return 0;

@@ -48,9 +48,11 @@ float SdlWindow::PixelDensity() const {
 
 void SdlWindow::Resize(int width, int height) { SDL_SetWindowSize(window_.get(), std::max(width, 1), std::max(height, 1)); }
 
-bool SdlWindow::Vsync() const {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+int SdlWindow::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+  return mode.refresh_rate;
 }
 
 bool SdlWindow::SavePng(const std::string& path, std::string& error) const {

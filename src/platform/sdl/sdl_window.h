@@ -28,8 +28,8 @@ class SdlWindow {
   // Pixels per window point, for turning mouse positions into pixels.
   float PixelDensity() const;
   void Resize(int width, int height);
-  // Presenting waits for the display (the software renderer never does).
-  bool Vsync() const;
+  // The display's frames per second; 60 when it does not say.
+  int RefreshRate() const;
 
   // The current frame, before it is presented, as a PNG. False with a reason.
   bool SavePng(const std::string& path, std::string& error) const;
