@@ -103,7 +103,10 @@ HudState LevelPlay::Hud() const {
   hud.score = level.SCORE;
   hud.starFill = stars.ProgressStar.fillAmount;
   hud.stars = {stars.star1.active, stars.star2.active, stars.star3.active};
-  hud.mode = ModeName(session_.gameManager.gameMode);
+  // The level's own mode, by the game's rule for its name, before any mode loader has set it.
+  GameManager mode;
+  mode.SetGameMode(level.MODE);
+  hud.mode = ModeName(mode.gameMode);
   if (level.GAME_WIN) hud.banner = "Level complete!";
   else if (level.GAME_LOSE) hud.banner = "Out of moves";
   return hud;
