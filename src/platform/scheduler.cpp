@@ -100,6 +100,7 @@ void Scheduler::Park(TaskId id, RoutineStep step) {
 }
 
 void Scheduler::RunDue() {
+  ++frame_;
   const double now = clock_.Now() + kTimeEpsilon;
   while (!queue_.empty() && queue_.top().time <= now) {
     const TaskId id = queue_.top().id;
@@ -129,7 +130,15 @@ void Scheduler::RunDue() {
       polled_.push_back(id);
     }
   }
-  ++frame_;
+}
+
+bool Scheduler::HasWaitReadyNow() const {
+  for (const TaskId id : polled_) {
+    const auto it = tasks_.find(id);
+    if (it == tasks_.end()) continue;
+    if (!it->second.condition || it->second.condition()) return true;
+  }
+  return false;
 }
 
 std::optional<double> Scheduler::NextDueTime() const {

@@ -74,6 +74,9 @@ class Scheduler {
   std::optional<double> NextDueTime() const;
   // Some routine waits on a condition or the next frame, so every frame matters.
   bool HasPolledWaits() const { return !polled_.empty(); }
+  // Some routine would go on at the next frame: it waits for the next frame, or
+  // its condition holds already. Conditions are tests, so asking is harmless.
+  bool HasWaitReadyNow() const;
 
  private:
   struct Task {
@@ -104,7 +107,7 @@ class Scheduler {
   std::vector<TaskId> polled_;
   TaskId next_id_ = 1;
   std::uint64_t sequence_ = 0;
-  std::uint64_t frame_ = 0;
+  std::uint64_t frame_ = 0;  // the number of the frame running, or of the last one
 };
 
 }  // namespace orchard

@@ -4,16 +4,44 @@ namespace orchard {
 
 Session::Session(const SessionOptions& options) : random(options.seed), resources_(options.resources) {}
 
-void Session::Step(float dt) {
-  clock.Advance(dt);
+void Session::RunFrame() {
+  ++frames_;
   scheduler.RunDue();
   tweens.Update();
   frameUpdates.Run(clock.DeltaTime());
 }
 
+void Session::Step(float dt) {
+  clock.Advance(dt);
+  RunFrame();
+}
+
+void Session::StepTo(double time) {
+  clock.AdvanceTo(time);
+  events.OnFrame();
+  RunFrame();
+}
+
+bool Session::StepToNextEvent() {
+  const std::optional<double> next = events.NextFrameTime();
+  if (!next) return false;
+  StepTo(*next);
+  return true;
+}
+
 void Session::Run(float seconds, float dt) {
-  if (dt <= 0.0f) return;
   const double end = clock.Now() + static_cast<double>(seconds);
+  if (dt == 0.0f) {
+    for (;;) {
+      std::optional<double> next = events.NextFrameTime();
+      if (!next || *next > end) {
+        if (clock.Now() >= end - kTimeEpsilon) return;
+        next = end;
+      }
+      StepTo(*next);
+    }
+  }
+  if (dt < 0.0f) return;
   // Half a frame of slack absorbs the rounding of summed frame times.
   while (clock.Now() + static_cast<double>(dt) * 0.5 < end) Step(dt);
 }

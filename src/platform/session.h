@@ -7,6 +7,7 @@
 #include "level/game_manager.h"
 #include "platform/clock.h"
 #include "platform/debug_log.h"
+#include "platform/event_stepping.h"
 #include "platform/event_trace.h"
 #include "platform/frame_updates.h"
 #include "platform/random.h"
@@ -58,6 +59,7 @@ class Session {
   Random random;
   DebugLog log;
   EventTrace trace{clock};
+  EventStepper events{clock, scheduler, tweens, frameUpdates, log};
   // The player's stored settings and progress.
   SessionSettings settings;
 
@@ -69,11 +71,24 @@ class Session {
 
   // One frame: advance the clock, run what is due, advance tweens, update components.
   void Step(float dt);
-  // Runs frames of dt until `seconds` of virtual time have passed.
+  // Runs frames of dt until `seconds` of virtual time have passed; a dt of 0
+  // steps from event to event, and the last frame falls on the end.
   void Run(float seconds, float dt);
 
+  // Event-driven stepping: the moment anything is next due (see EventStepper).
+  std::optional<double> NextEventTime() const { return events.NextEventTime(); }
+  // Jumps the clock to the next event and runs one frame there; false, with no
+  // frame run, when nothing is due.
+  bool StepToNextEvent();
+  // Frames run so far, of either kind.
+  std::uint64_t frames() const { return frames_; }
+
  private:
+  void RunFrame();
+  void StepTo(double time);
+
   const IResources* resources_;
+  std::uint64_t frames_ = 0;
 };
 
 }  // namespace orchard

@@ -1,0 +1,57 @@
+#pragma once
+// Event-driven stepping: instead of frames of a fixed dt, the clock jumps to the
+// next moment anything is due (a delayed call or routine wait, a tween's start or
+// end, a component's wake) and runs one frame there, with dt = the jump. While a
+// component still wants "now", further frames run at the same moment with dt = 0.
+#include <cstdint>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/debug_log.h"
+#include "platform/frame_updates.h"
+#include "platform/scheduler.h"
+#include "platform/tween_runner.h"
+
+namespace orchard {
+
+// The moment a countdown that loses each frame's dt runs out (falls to zero or
+// below, or below zero): a hair past now + remaining, so that the frame's dt,
+// rounded to a float, is sure to take it across zero. A wake of exactly
+// now + remaining can leave a `>= 0` test on 0 for ever.
+double CountdownEnd(double now, float remaining);
+
+class EventStepper {
+ public:
+  // More frames than this in a row at one moment means a component asks for
+  // "now" without getting anywhere: the clock then moves on by kStallStep.
+  static constexpr int kMaxFramesAtOneMoment = 1000;
+  static constexpr float kStallStep = 1.0f / 60.0f;
+
+  EventStepper(const Clock& clock, const Scheduler& scheduler, const TweenRunner& tweens,
+               const FrameUpdates& frameUpdates, DebugLog& log)
+      : clock_(clock), scheduler_(scheduler), tweens_(tweens), frameUpdates_(frameUpdates), log_(log) {}
+
+  // The earliest moment anything is due, never before the clock's time; nullopt
+  // when nothing is (the game waits for input only the player can give).
+  std::optional<double> NextEventTime() const;
+  // Where the next event-driven frame goes: NextEventTime(), unless too many
+  // frames have run at this moment already.
+  std::optional<double> NextFrameTime();
+  // A frame ran at the clock's time.
+  void OnFrame();
+
+  // Times the clock had to move on because nothing settled at one moment.
+  std::uint64_t stalls() const { return stalls_; }
+
+ private:
+  const Clock& clock_;
+  const Scheduler& scheduler_;
+  const TweenRunner& tweens_;
+  const FrameUpdates& frameUpdates_;
+  DebugLog& log_;
+  double moment_ = -1.0;
+  int framesAtMoment_ = 0;
+  std::uint64_t stalls_ = 0;
+};
+
+}  // namespace orchard
