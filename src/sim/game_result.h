@@ -1,0 +1,24 @@
+#pragma once
+// How one simulated game ended.
+#include <cstdint>
+#include <string_view>
+
+namespace orchard::sim {
+
+// Why a game was stopped before the level ended; None for a game that ended.
+enum class CutOff { None, VirtualTime, Frames, NoMove };
+
+std::string_view CutOffName(CutOff cutOff);
+
+struct GameResult {
+  bool won = false;
+  int stars = 0;
+  int score = 0;
+  int movesUsed = 0;  // swaps that did something, each resolved until the board was idle again
+  int movesLeft = 0;
+  CutOff cutOff = CutOff::None;
+  double virtualSeconds = 0.0;
+  std::uint64_t frames = 0;
+};
+
+}  // namespace orchard::sim
