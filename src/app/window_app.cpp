@@ -12,9 +12,9 @@
 #include "app/file_text.h"
 #include "app/hud.h"
 #include "app/level_play.h"
+#include "app/play_report.h"
 #include "app/play_script.h"
 #include "platform/directory_resources.h"
-#include "platform/lenient_json.h"
 #include "platform/sdl/baked_pictures.h"
 #include "platform/sdl/emoji_font.h"
 #include "platform/sdl/scene_renderer.h"
@@ -70,7 +70,9 @@ struct WindowParts {
         artist(emoji),
         atlas(
             window.renderer(), [this](std::string_view name, int cell) { return artist.Paint(name, cell); },
-            [this](std::string_view name) { log.LogWarning("No picture for the sprite \"" + std::string(name) + "\"."); }),
+            [this](std::string_view name) {
+              log.LogWarning("No picture for the sprite \"" + std::string(name) + "\".");
+            }),
         scene(window.renderer(), atlas),
         text(window.renderer()),
         pictures(window.renderer()),
@@ -90,23 +92,6 @@ struct WindowParts {
   sdl::BakedPictures pictures;
   Hud hud;
 };
-
-struct TouchRecord {
-  double time;
-  TouchPhase phase;
-  std::optional<GridPosition> cell;
-};
-
-const char* PhaseName(TouchPhase phase) {
-  switch (phase) {
-    case TouchPhase::Began: return "BEGIN";
-    case TouchPhase::Moved:
-    case TouchPhase::Stationary: return "MOVE";
-    case TouchPhase::Ended: return "END";
-    case TouchPhase::Canceled: return "CANCEL";
-  }
-  return "";
-}
 
 class GameWindow {
  public:
@@ -131,11 +116,9 @@ class GameWindow {
   void PointerUp(int finger, Vec3 screen);
   void KeyPressed(Key key);
   void Press(HudButton button);
-  void RecordTouches();
   void Draw();
   Vec3 Pixels(float pointsX, float pointsY) const;
   int FingerNumber(SDL_FingerID finger);
-  Json Report() const;
 
   const PlayOptions& options_;
   const PlayScript script_;
@@ -154,7 +137,7 @@ class GameWindow {
   int frames_ = 0;
   double runTime_ = 0.0;
   bool running_ = true;
-  std::vector<TouchRecord> touches_;
+  PlayReport report_;
 };
 
 void GameWindow::StartLevel(int level) {
@@ -292,14 +275,6 @@ void GameWindow::KeyPressed(Key key) {
 
 void GameWindow::Press(HudButton button) { StartLevel(button == HudButton::Next ? level_ + 1 : level_); }
 
-// What the touch reader will see of the first finger, for the report.
-void GameWindow::RecordTouches() {
-  if (input_.touchCount() == 0) return;
-  const Touch& touch = input_.GetTouch(0);
-  if (touch.phase == TouchPhase::Stationary) return;
-  touches_.push_back({runTime_, touch.phase, play_->CellAt(touch.position)});
-}
-
 void GameWindow::Draw() {
   const HudState state = play_->Hud();
   parts_.hud.DrawBackground(layout_);
@@ -337,7 +312,7 @@ int GameWindow::Run(std::ostream& out, std::ostream& err) {
     if (scripted) FeedScript(runTime_ + dt);
     if (!running_) break;
     input_.NextFrame();
-    RecordTouches();
+    report_.RecordTouches(input_, *play_, runTime_);
     play_->Frame(dt);
     runTime_ += dt;
     ++frames_;
@@ -356,41 +331,8 @@ int GameWindow::Run(std::ostream& out, std::ostream& err) {
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticks;
     if (!scripted && spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
   }
-  if (scripted) out << Report().dump(2) << "\n";
+  if (scripted) out << report_.ToJson(*play_, frames_, runTime_).dump(2) << "\n";
   return 0;
-}
-
-Json GameWindow::Report() const {
-  const HudState hud = play_->Hud();
-  Json report;
-  report["level"] = level_;
-  report["title"] = hud.title;
-  report["frames"] = frames_;
-  report["seconds"] = std::round(runTime_ * 1000.0) / 1000.0;
-  report["moves"] = hud.moves;
-  report["score"] = hud.score;
-  report["stars"] = std::count(hud.stars.begin(), hud.stars.end(), true);
-  Json touches = Json::array();
-  for (const TouchRecord& touch : touches_) {
-    Json entry;
-    entry["time"] = std::round(touch.time * 1000.0) / 1000.0;
-    entry["phase"] = PhaseName(touch.phase);
-    entry["cell"] = touch.cell ? Json::array({touch.cell->column, touch.cell->row}) : Json();
-    touches.push_back(entry);
-  }
-  report["touches"] = touches;
-  // Row 0 first, as in the level files.
-  const std::vector<std::string> pieces = play_->Pieces();
-  Json board = Json::array();
-  for (int row = 0; row < play_->rows(); ++row) {
-    Json line = Json::array();
-    for (int column = 0; column < play_->columns(); ++column) {
-      line.push_back(pieces[static_cast<std::size_t>(row * play_->columns() + column)]);
-    }
-    board.push_back(line);
-  }
-  report["board"] = board;
-  return report;
 }
 
 }  // namespace
