@@ -45,7 +45,9 @@ void PaintStar(const Canvas& canvas, bool lit) {
   const float radius = middle * 0.92f;
   paint.FillStar(middle, middle * 1.04f, radius, radius * 0.5f, lit ? palette::kGoldDeep : Rgba{206, 178, 148, 255});
   paint.FillStar(middle, middle * 1.04f, radius * 0.78f, radius * 0.39f, lit ? palette::kGold : palette::kStarOff);
-  if (lit) paint.FillCircle(middle - radius * 0.18f, middle - radius * 0.1f, radius * 0.1f, palette::kWhite.WithAlpha(0.8f));
+  if (lit) {
+    paint.FillCircle(middle - radius * 0.18f, middle - radius * 0.1f, radius * 0.1f, palette::kWhite.WithAlpha(0.8f));
+  }
 }
 
 PixelRect ButtonRect(const ScreenLayout& layout, HudButton button) {
@@ -162,13 +164,14 @@ void Hud::DrawTopBar(const ScreenLayout& layout, const HudState& state) {
   const PixelRect goals{layout.X(404.0f), bar.y + layout.Size(14.0f * s), layout.Size(112.0f),
                         bar.height - layout.Size(28.0f * s)};
   const float goalRadius = layout.Size(18.0f * s);
-  pictures_.Draw("goals-slot", goals.x, goals.y, Px(goals.width), Px(goals.height), [goalRadius](const Canvas& picture) {
+  const auto paintGoals = [goalRadius](const Canvas& picture) {
     const auto& paint = picture.painter();
     const auto width = static_cast<float>(picture.width());
     const auto height = static_cast<float>(picture.height());
     paint.FillRoundedRect(0, 0, width, height, goalRadius, Rgba{233, 205, 168, 255});
     paint.FillRoundedRect(0, 3, width, height - 3, goalRadius, Rgba{248, 232, 206, 255});
-  });
+  };
+  pictures_.Draw("goals-slot", goals.x, goals.y, Px(goals.width), Px(goals.height), paintGoals);
   const sdl::TextStyle goalLabel{layout.Size(12.0f * s), true, palette::kPanelEdge};
   text_.Draw("GOALS", goals.centreX(), goals.y + layout.Size(16.0f * s), goalLabel);
   if (!state.mode.empty()) {

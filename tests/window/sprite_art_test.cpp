@@ -119,6 +119,15 @@ TEST_F(SpriteArt, EveryPictureTheBoardNamesIsPaintedAndPiecesDifferFromEachOther
   }
 }
 
+TEST_F(SpriteArt, EffectsArePainted) {
+  for (const char* name : {"burst_red", "burst_honey", "beam", "bomb_blast", "x_rainbow_blast", "bomb_rainbow_blast",
+                           "smoke", "star", "rocket_blue"}) {
+    const PaintedSprite painted = artist.Paint(name, kCell);
+    ASSERT_TRUE(painted.surface) << name;
+    EXPECT_GT(Visible(*painted.surface), kCell * kCell / 20) << name;
+  }
+}
+
 TEST_F(SpriteArt, NamesWithoutArtPaintNothing) {
   for (const char* name : {"", "sugar", "match_object", "match_object_pink", "row_breaker_honey_2", "ice_x",
                            "muffin_", "_3", "grid_background", "border_middle"}) {

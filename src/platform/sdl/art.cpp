@@ -45,15 +45,15 @@ char32_t KindGlyph(TileData::TileType type) {
   }
 }
 
-void Art::Glyph(char32_t codePoint, float size, float dx, float dy, bool shadow) const {
+void Art::Glyph(char32_t codePoint, float size, float dx, float dy, bool shadow, float degrees) const {
   SDL_Surface* glyph = emoji.Glyph(codePoint);
   if (glyph == nullptr) return;
   const float width = size * cell;
   const float height = width * kGlyphAspect;
   const float x = cx + dx * cell - width / 2;
   const float y = cy + dy * cell - height / 2;
-  if (shadow) canvas.DrawSurface(glyph, x, y + 0.04f * cell, width, height, {0, 0, 0, 70});
-  canvas.DrawSurface(glyph, x, y, width, height);
+  if (shadow) canvas.DrawSurface(glyph, x, y + 0.04f * cell, width, height, {0, 0, 0, 70}, degrees);
+  canvas.DrawSurface(glyph, x, y, width, height, {255, 255, 255, 255}, degrees);
 }
 
 void Art::Arrow(float dirX, float dirY, float distance) const {
@@ -62,9 +62,10 @@ void Art::Arrow(float dirX, float dirY, float distance) const {
   const Point tip{cx + dirX * distance * cell, cy + dirY * distance * cell};
   const Point base{tip.x - dirX * length, tip.y - dirY * length};
   const auto head = [&](float grow) {
+    const float side = half + grow;
     return std::vector<Point>{{tip.x + dirX * grow, tip.y + dirY * grow},
-                              {base.x - dirY * (half + grow) - dirX * grow, base.y + dirX * (half + grow) - dirY * grow},
-                              {base.x + dirY * (half + grow) - dirX * grow, base.y - dirX * (half + grow) - dirY * grow}};
+                              {base.x - dirY * side - dirX * grow, base.y + dirX * side - dirY * grow},
+                              {base.x + dirY * side - dirX * grow, base.y - dirX * side - dirY * grow}};
   };
   paint().FillPolygon(head(0.045f * cell), palette::kInk.WithAlpha(0.85f));
   paint().FillPolygon(head(0.0f), palette::kWhite);

@@ -25,7 +25,8 @@ struct Art {
 
   const Painter& paint() const { return canvas.painter(); }
   // A glyph `size` cells wide, offset from the centre by (dx, dy) cells.
-  void Glyph(char32_t codePoint, float size, float dx = 0.0f, float dy = 0.0f, bool shadow = true) const;
+  void Glyph(char32_t codePoint, float size, float dx = 0.0f, float dy = 0.0f, bool shadow = true,
+             float degrees = 0.0f) const;
   // An arrowhead at `distance` cells from the centre, pointing away from it.
   void Arrow(float dirX, float dirY, float distance) const;
   void DiagonalArrows() const;
@@ -51,6 +52,13 @@ void PaintHoney(const Art& art);
 void PaintCracker(const Art& art, int strength);
 void PaintIce(const Art& art, int strength);
 void PaintIceCage(const Art& art);
+
+// Short-lived effects: effect_art.cpp.
+void PaintBurst(const Art& art, TileData::TileColor color);
+void PaintBeam(const Art& art);
+void PaintBlast(const Art& art, float rings);
+void PaintSmoke(const Art& art);
+void PaintStar(const Art& art);
 
 // The cells themselves: cell_art.cpp.
 void PaintCellBackground(const Art& art, int index);

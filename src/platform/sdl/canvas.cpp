@@ -29,7 +29,8 @@ void Unpremultiply(SDL_Surface& surface) {
       }
       if (alpha == 255) continue;
       const auto channel = [alpha](Uint32 value) { return std::min<Uint32>(255, (value * 255 + alpha / 2) / alpha); };
-      row[x] = alpha << 24 | channel(pixel >> 16 & 0xFF) << 16 | channel(pixel >> 8 & 0xFF) << 8 | channel(pixel & 0xFF);
+      row[x] = alpha << 24 | channel(pixel >> 16 & 0xFF) << 16 | channel(pixel >> 8 & 0xFF) << 8 |
+               channel(pixel & 0xFF);
     }
   }
 }
@@ -47,7 +48,8 @@ Canvas::Canvas(int width, int height, int supersample)
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
-void Canvas::DrawSurface(SDL_Surface* surface, float x, float y, float width, float height, Rgba tint) const {
+void Canvas::DrawSurface(SDL_Surface* surface, float x, float y, float width, float height, Rgba tint,
+                         float degrees) const {
   if (surface == nullptr) return;
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_.get(), surface));
   if (!texture) return;
@@ -55,10 +57,9 @@ void Canvas::DrawSurface(SDL_Surface* surface, float x, float y, float width, fl
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture.get(), tint.a);
-  const SDL_Rect target{static_cast<int>(std::lround(x * supersample_)), static_cast<int>(std::lround(y * supersample_)),
-                        static_cast<int>(std::lround(width * supersample_)),
-                        static_cast<int>(std::lround(height * supersample_))};
-  SDL_RenderCopy(renderer_.get(), texture.get(), nullptr, &target);
+  const auto scaled = [this](float value) { return static_cast<int>(std::lround(value * supersample_)); };
+  const SDL_Rect target{scaled(x), scaled(y), scaled(width), scaled(height)};
+  SDL_RenderCopyEx(renderer_.get(), texture.get(), nullptr, &target, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 SurfacePtr Canvas::Finish() {

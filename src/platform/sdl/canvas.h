@@ -19,9 +19,10 @@ class Canvas {
   // Paints in final-pixel coordinates.
   const Painter& painter() const { return painter_; }
   // A straight-alpha surface stretched over a final-pixel rectangle.
-  // `tint` multiplies the surface's colours and alpha (black makes a shadow).
+  // `tint` multiplies the surface's colours and alpha (black makes a shadow);
+  // `degrees` turns it clockwise about its middle.
   void DrawSurface(SDL_Surface* surface, float x, float y, float width, float height,
-                   Rgba tint = {255, 255, 255, 255}) const;
+                   Rgba tint = {255, 255, 255, 255}, float degrees = 0.0f) const;
 
   // Ends the painting: the canvas cannot be painted on afterwards.
   SurfacePtr Finish();

@@ -84,7 +84,8 @@ void PaintPiece(const Art& art, const SpriteName& sprite) {
 }
 
 void PaintRocket(const Art& art, const SpriteName& sprite) {
-  art.Glyph(kRocketGlyph, 0.8f);
+  // The glyph flies to the upper right; a rocket's picture points up.
+  art.Glyph(kRocketGlyph, 0.8f, 0.0f, 0.0f, true, -45.0f);
   const float x = art.cx - 0.26f * art.cell;
   const float y = art.cy + 0.26f * art.cell;
   art.paint().FillCircle(x, y, 0.14f * art.cell, palette::kWhite);

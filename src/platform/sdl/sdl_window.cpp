@@ -46,7 +46,9 @@ float SdlWindow::PixelDensity() const {
   return static_cast<float>(OutputSize().x) / static_cast<float>(std::max(points, 1));
 }
 
-void SdlWindow::Resize(int width, int height) { SDL_SetWindowSize(window_.get(), std::max(width, 1), std::max(height, 1)); }
+void SdlWindow::Resize(int width, int height) {
+  SDL_SetWindowSize(window_.get(), std::max(width, 1), std::max(height, 1));
+}
 
 int SdlWindow::RefreshRate() const {
   SDL_DisplayMode mode{};

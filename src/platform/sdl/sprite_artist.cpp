@@ -12,7 +12,13 @@ namespace {
 using TileType = TileData::TileType;
 
 float ExtentOf(const SpriteName& sprite) {
-  if (sprite.family != SpriteFamily::Piece) return 1.0f;
+  switch (sprite.family) {
+    case SpriteFamily::Burst: return 1.6f;
+    // Three cells each way round the rainbow.
+    case SpriteFamily::NeighbourBlast: return 3.0f;
+    case SpriteFamily::Piece: break;
+    default: return 1.0f;
+  }
   switch (sprite.type) {
     case TileType::row_breaker:
     case TileType::column_breaker:
@@ -43,6 +49,12 @@ void PaintFamily(const art::Art& art, const SpriteName& sprite) {
     case SpriteFamily::CellBackground: art::PaintCellBackground(art, sprite.number); break;
     case SpriteFamily::ColorMark: art::PaintColorMark(art, *sprite.color); break;
     case SpriteFamily::Border: art::PaintBorder(art, static_cast<BorderData::BorderType>(sprite.number)); break;
+    case SpriteFamily::Burst: art::PaintBurst(art, *sprite.color); break;
+    case SpriteFamily::Beam: art::PaintBeam(art); break;
+    case SpriteFamily::BombBlast: art::PaintBlast(art, 2.0f); break;
+    case SpriteFamily::NeighbourBlast: art::PaintBlast(art, sprite.type == TileType::bomb_rainbow ? 3.0f : 2.0f); break;
+    case SpriteFamily::Smoke: art::PaintSmoke(art); break;
+    case SpriteFamily::Star: art::PaintStar(art); break;
   }
 }
 

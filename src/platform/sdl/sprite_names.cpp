@@ -89,6 +89,7 @@ std::optional<SpriteName> WithNumber(std::string_view base, int number) {
 std::optional<SpriteName> WithColor(std::string_view base, TileData::TileColor color) {
   if (base == "rocket") return SpriteName{SpriteFamily::Rocket, TileType::empty, color, 0};
   if (base == kColorMark) return SpriteName{SpriteFamily::ColorMark, TileType::empty, color, 0};
+  if (base == "burst") return SpriteName{SpriteFamily::Burst, TileType::empty, color, 0};
   const auto type = TypeNamed(base);
   if (!type || !IsColoredKind(*type)) return std::nullopt;
   return SpriteName{SpriteFamily::Piece, *type, color, 0};
@@ -101,6 +102,12 @@ std::optional<SpriteName> ParseSpriteName(std::string_view name) {
   if (name == "cow_figure") return SpriteName{SpriteFamily::CowFigure, TileType::cow};
   if (name == GameConstants::HONEY_LAYER_NAME) return SpriteName{SpriteFamily::Honey};
   if (auto border = Border(name)) return border;
+  if (name == "beam") return SpriteName{SpriteFamily::Beam};
+  if (name == "bomb_blast") return SpriteName{SpriteFamily::BombBlast};
+  if (name == "smoke") return SpriteName{SpriteFamily::Smoke};
+  if (name == "star") return SpriteName{SpriteFamily::Star};
+  if (name == "x_rainbow_blast") return SpriteName{SpriteFamily::NeighbourBlast, TileType::x_rainbow};
+  if (name == "bomb_rainbow_blast") return SpriteName{SpriteFamily::NeighbourBlast, TileType::bomb_rainbow};
   if (const auto type = TypeNamed(name); type && IsSingleImageKind(*type)) {
     return SpriteName{SpriteFamily::Piece, *type};
   }

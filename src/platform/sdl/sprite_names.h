@@ -22,6 +22,12 @@ enum class SpriteFamily {
   CellBackground,  // "grid_background_<index>"
   ColorMark,       // "grid_color_<colour>"
   Border,          // an outline piece; `number` is its BorderData::BorderType
+  Burst,           // "burst_<colour>": where a piece clears
+  Beam,            // a breaker's beam, stretched by its node's scale
+  BombBlast,       // "bomb_blast", scaled to the blast's size
+  NeighbourBlast,  // "<kind>_blast" round an x or bomb rainbow
+  Smoke,
+  Star,            // the end-of-level bonus star
 };
 
 struct SpriteName {
