@@ -4,45 +4,80 @@
 #include <memory>
 
 namespace orchard {
+namespace {
 
-TaskId Scheduler::NewTask(Task task) {
-  const TaskId id = next_id_++;
-  tasks_.emplace(id, std::move(task));
-  return id;
+constexpr std::uint32_t SlotOf(TaskId id) { return static_cast<std::uint32_t>(id & 0xffffffffu); }
+constexpr std::uint32_t GenerationOf(TaskId id) { return static_cast<std::uint32_t>(id >> 32); }
+
+}  // namespace
+
+TaskId Scheduler::NewTask(const void* owner) {
+  std::uint32_t slot;
+  if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
+  } else {
+    slot = static_cast<std::uint32_t>(tasks_.size());
+    tasks_.emplace_back();
+  }
+  Task& task = tasks_[slot];
+  ++task.generation;
+  task.live = true;
+  task.owner = owner;
+  ++live_;
+  return static_cast<TaskId>(task.generation) << 32 | slot;
+}
+
+Scheduler::Task* Scheduler::Find(TaskId id) {
+  const std::uint32_t slot = SlotOf(id);
+  if (slot >= tasks_.size()) return nullptr;
+  Task& task = tasks_[slot];
+  return task.live && task.generation == GenerationOf(id) ? &task : nullptr;
+}
+
+const Scheduler::Task* Scheduler::Find(TaskId id) const { return const_cast<Scheduler*>(this)->Find(id); }
+
+void Scheduler::Release(Task& task) {
+  task.live = false;
+  task.owner = nullptr;
+  task.name.clear();
+  task.call = nullptr;
+  task.routine = nullptr;
+  task.condition = nullptr;
+  --live_;
+  free_.push_back(static_cast<std::uint32_t>(&task - tasks_.data()));
 }
 
 void Scheduler::Enqueue(TaskId id, double time) { queue_.push(Due{time, sequence_++, id}); }
 
 TaskId Scheduler::After(float delay, std::function<void()> call, const void* owner) {
-  Task task;
-  task.owner = owner;
-  task.call = std::move(call);
-  const TaskId id = NewTask(std::move(task));
+  const TaskId id = NewTask(owner);
+  Find(id)->call = std::move(call);
   Enqueue(id, clock_.Now() + static_cast<double>(std::max(delay, 0.0f)));
   return id;
 }
 
 TaskId Scheduler::Invoke(const void* owner, std::string name, float delay, std::function<void()> call) {
   const TaskId id = After(delay, std::move(call), owner);
-  tasks_[id].name = std::move(name);
+  Find(id)->name = std::move(name);
   return id;
 }
 
 bool Scheduler::IsInvoking(const void* owner, std::string_view name) const {
-  return std::any_of(tasks_.begin(), tasks_.end(), [&](const auto& entry) {
-    return entry.second.owner == owner && entry.second.call && entry.second.name == name;
+  return std::any_of(tasks_.begin(), tasks_.end(), [&](const Task& task) {
+    return task.live && task.owner == owner && task.call && task.name == name;
   });
 }
 
 void Scheduler::CancelInvoke(const void* owner, std::string_view name) {
-  std::erase_if(tasks_, [&](const auto& entry) { return entry.second.owner == owner && entry.second.name == name; });
+  for (Task& task : tasks_) {
+    if (task.live && task.owner == owner && task.name == name) Release(task);
+  }
 }
 
 TaskId Scheduler::StartRoutine(RoutineBody body, const void* owner) {
-  Task task;
-  task.owner = owner;
-  task.routine = std::make_shared<RoutineBody>(std::move(body));
-  const TaskId id = NewTask(std::move(task));
+  const TaskId id = NewTask(owner);
+  Find(id)->routine = std::move(body);
   Resume(id);
   return id;
 }
@@ -61,27 +96,34 @@ TaskId Scheduler::StartSequence(std::vector<Step> steps, const void* owner) {
       owner);
 }
 
-void Scheduler::Cancel(TaskId id) { tasks_.erase(id); }
+void Scheduler::Cancel(TaskId id) {
+  if (Task* task = Find(id)) Release(*task);
+}
 
 void Scheduler::CancelAll(const void* owner) {
-  std::erase_if(tasks_, [&](const auto& entry) { return entry.second.owner == owner; });
+  for (Task& task : tasks_) {
+    if (task.live && task.owner == owner) Release(task);
+  }
 }
 
 void Scheduler::Resume(TaskId id) {
-  auto it = tasks_.find(id);
-  if (it == tasks_.end()) return;
-  // The body may start or cancel tasks, which can rehash the map: hold it apart.
-  const std::shared_ptr<RoutineBody> body = it->second.routine;
-  RoutineStep step = (*body)();
-  if (tasks_.count(id) == 0) return;  // the routine stopped itself
+  Task* task = Find(id);
+  if (task == nullptr) return;
+  // The body runs outside the table, which may grow while it starts tasks; it
+  // keeps its state because it is moved, never copied.
+  RoutineBody body = std::move(task->routine);
+  RoutineStep step = body();
+  task = Find(id);
+  if (task == nullptr) return;  // the routine stopped itself
+  task->routine = std::move(body);
   Park(id, std::move(step));
 }
 
 void Scheduler::Park(TaskId id, RoutineStep step) {
-  Task& task = tasks_.at(id);
+  Task& task = *Find(id);
   switch (step.kind_) {
     case RoutineStep::Kind::Done:
-      tasks_.erase(id);
+      Release(task);
       return;
     case RoutineStep::Kind::Seconds:
       Enqueue(id, clock_.Now() + static_cast<double>(std::max(step.seconds_, 0.0f)));
@@ -105,28 +147,34 @@ void Scheduler::RunDue() {
   while (!queue_.empty() && queue_.top().time <= now) {
     const TaskId id = queue_.top().id;
     queue_.pop();
-    auto it = tasks_.find(id);
-    if (it == tasks_.end()) continue;  // cancelled
-    if (it->second.routine) {
+    Task* task = Find(id);
+    if (task == nullptr) continue;  // cancelled
+    if (task->routine) {
       Resume(id);
     } else {
-      auto call = std::move(it->second.call);
-      tasks_.erase(it);
+      auto call = std::move(task->call);
+      Release(*task);
       call();
     }
   }
   // Condition waits are checked once a frame, in the order they began.
-  std::vector<TaskId> waiting;
-  waiting.swap(polled_);
-  for (std::size_t i = 0; i < waiting.size(); ++i) {
-    const TaskId id = waiting[i];
-    auto it = tasks_.find(id);
-    if (it == tasks_.end()) continue;
-    const bool ready = it->second.condition ? it->second.condition() : it->second.pollFrame <= frame_;
-    if (ready && tasks_.count(id) != 0) {
-      tasks_.at(id).condition = nullptr;
+  polling_.clear();
+  polling_.swap(polled_);
+  for (const TaskId id : polling_) {
+    Task* task = Find(id);
+    if (task == nullptr) continue;
+    bool ready = task->pollFrame <= frame_;
+    if (task->condition) {
+      // Held apart while it runs, like a routine's body.
+      std::function<bool()> condition = std::move(task->condition);
+      ready = condition();
+      task = Find(id);
+      if (task == nullptr) continue;  // the condition cancelled it
+      if (!ready) task->condition = std::move(condition);
+    }
+    if (ready) {
       Resume(id);
-    } else if (tasks_.count(id) != 0) {
+    } else {
       polled_.push_back(id);
     }
   }
@@ -134,16 +182,18 @@ void Scheduler::RunDue() {
 
 bool Scheduler::HasWaitReadyNow() const {
   for (const TaskId id : polled_) {
-    const auto it = tasks_.find(id);
-    if (it == tasks_.end()) continue;
-    if (!it->second.condition || it->second.condition()) return true;
+    const Task* task = Find(id);
+    if (task != nullptr && (!task->condition || task->condition())) return true;
   }
   return false;
 }
 
+void Scheduler::DropDeadDue() const {
+  while (!queue_.empty() && Find(queue_.top().id) == nullptr) queue_.pop();
+}
+
 std::optional<double> Scheduler::NextDueTime() const {
-  // Cancelled entries stay queued until popped; skipping them here would need a
-  // mutable queue, and an early wake-up does no harm.
+  DropDeadDue();
   if (queue_.empty()) return std::nullopt;
   return queue_.top().time;
 }

@@ -8,7 +8,6 @@
 #include <queue>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/clock.h"
@@ -64,8 +63,8 @@ class Scheduler {
   void Cancel(TaskId id);
   // Every call and routine of an owner.
   void CancelAll(const void* owner);
-  bool IsPending(TaskId id) const { return tasks_.count(id) != 0; }
-  std::size_t PendingCount() const { return tasks_.size(); }
+  bool IsPending(TaskId id) const { return Find(id) != nullptr; }
+  std::size_t PendingCount() const { return live_; }
 
   // Runs every call and routine step due at or before the clock's time, then
   // the routines whose wait condition holds.
@@ -79,13 +78,17 @@ class Scheduler {
   bool HasWaitReadyNow() const;
 
  private:
+  // Tasks live in reused slots; an id is the slot and the slot's generation,
+  // so an id stays dead once its task has run or been cancelled.
   struct Task {
     const void* owner = nullptr;
     std::string name;
     std::function<void()> call;
-    std::shared_ptr<RoutineBody> routine;  // shared: resuming must not copy the body's state
+    RoutineBody routine;  // empty for a plain call
     std::function<bool()> condition;
     std::uint64_t pollFrame = 0;
+    std::uint32_t generation = 0;
+    bool live = false;
   };
   struct Due {
     double time;
@@ -96,16 +99,23 @@ class Scheduler {
     }
   };
 
-  TaskId NewTask(Task task);
+  TaskId NewTask(const void* owner);
+  Task* Find(TaskId id);
+  const Task* Find(TaskId id) const;
+  void Release(Task& task);
   void Enqueue(TaskId id, double time);
   void Resume(TaskId id);
   void Park(TaskId id, RoutineStep step);
+  // Drops queue entries of tasks that are gone, so the next due time is a real one.
+  void DropDeadDue() const;
 
   const Clock& clock_;
-  std::unordered_map<TaskId, Task> tasks_;
-  std::priority_queue<Due, std::vector<Due>, std::greater<>> queue_;
+  std::vector<Task> tasks_;
+  std::vector<std::uint32_t> free_;
+  std::size_t live_ = 0;
+  mutable std::priority_queue<Due, std::vector<Due>, std::greater<>> queue_;
   std::vector<TaskId> polled_;
-  TaskId next_id_ = 1;
+  std::vector<TaskId> polling_;  // the waits being checked this frame
   std::uint64_t sequence_ = 0;
   std::uint64_t frame_ = 0;  // the number of the frame running, or of the last one
 };
