@@ -14,6 +14,7 @@
 #include "app/level_play.h"
 #include "app/play_report.h"
 #include "app/play_script.h"
+#include "level/read_json.h"
 #include "platform/directory_resources.h"
 #include "platform/sdl/baked_pictures.h"
 #include "platform/sdl/emoji_font.h"
@@ -37,22 +38,15 @@ constexpr double kScriptTail = 1.0;
 constexpr int kMouseFinger = 0;
 constexpr int kScriptFinger = 0;
 
-// The assets next to the executable, or where ORCHARD_ASSETS says; in the
-// build tree the executable sits one folder below them.
+// The assets next to the executable, or where ORCHARD_ASSETS says.
 std::filesystem::path AssetRoot() {
   std::filesystem::path folder;
   if (char* base = SDL_GetBasePath(); base != nullptr) {
     folder = base;
     SDL_free(base);
   }
-  const std::filesystem::path root = DirectoryResources::FindAssetRoot(folder / "orchard");
-  std::error_code error;
-  if (std::filesystem::is_directory(root, error)) return root;
-  const std::filesystem::path above = folder.parent_path().parent_path() / "assets";
-  return std::filesystem::is_directory(above, error) ? above : root;
+  return DirectoryResources::FindAssetRoot(folder / "orchard");
 }
-
-std::string LevelResource(int level) { return "MapBlendo" + std::to_string(level); }
 
 DebugLog StderrLog() {
   DebugLog log;
@@ -142,7 +136,7 @@ class GameWindow {
 
 void GameWindow::StartLevel(int level) {
   // Past the last level the game starts again from the first.
-  if (level != options_.level && !resources_.LoadText(LevelResource(level))) level = 1;
+  if (level != options_.level && !resources_.LoadText(LevelResourceName(level))) level = 1;
   play_.reset();
   input_.CancelAll();
   pressed_.reset();
@@ -340,8 +334,8 @@ int GameWindow::Run(std::ostream& out, std::ostream& err) {
 int RunGameWindow(const PlayOptions& options, std::ostream& out, std::ostream& err) {
   const std::filesystem::path assets = AssetRoot();
   const DirectoryResources resources = DirectoryResources::ForAssetRoot(assets);
-  if (!resources.LoadText(LevelResource(options.level))) {
-    err << "orchard play: level " << options.level << ": no " << LevelResource(options.level) << " under "
+  if (!resources.LoadText(LevelResourceName(options.level))) {
+    err << "orchard play: level " << options.level << ": no " << LevelResourceName(options.level) << " under "
         << assets.string() << "\n";
     return 1;
   }
