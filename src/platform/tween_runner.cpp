@@ -128,35 +128,46 @@ void TweenRunner::Apply(Tween& tween, float eased) {
   }
 }
 
+TweenRunner::Tween* TweenRunner::Find(TweenId id) {
+  const auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
+                                   [](const Tween& tween, TweenId wanted) { return tween.id < wanted; });
+  return it != tweens_.end() && it->id == id ? &*it : nullptr;
+}
+
+const TweenRunner::Tween* TweenRunner::Find(TweenId id) const { return const_cast<TweenRunner*>(this)->Find(id); }
+
+void TweenRunner::Kill(Tween& tween) {
+  if (!tween.alive) return;
+  tween.alive = false;
+  ++dead_;
+}
+
 void TweenRunner::Cancel(TweenId id) {
-  for (auto& tween : tweens_) {
-    if (tween.id == id) tween.alive = false;
-  }
+  if (Tween* tween = Find(id)) Kill(*tween);
 }
 
 void TweenRunner::CancelAll(const SceneNode& node) {
+  // A node another runner or no runner animates has no tweens here.
+  if (node.animator_ != this) return;
   for (auto& tween : tweens_) {
-    if (tween.node == &node) tween.alive = false;
+    if (tween.node == &node) Kill(tween);
   }
-  animated_.erase(const_cast<SceneNode*>(&node));
+  SceneNode* animated = const_cast<SceneNode*>(&node);
+  animated->animator_ = nullptr;
+  animated_.erase(animated);
 }
 
 bool TweenRunner::IsActive(TweenId id) const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [id](const Tween& t) { return t.alive && t.id == id; });
+  const Tween* tween = Find(id);
+  return tween != nullptr && tween->alive;
 }
 
-std::size_t TweenRunner::ActiveCount() const {
-  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.alive; }));
-}
+std::size_t TweenRunner::ActiveCount() const { return tweens_.size() - dead_; }
 
 void TweenRunner::Update() {
   const double now = clock_.Now() + kTimeEpsilon;
-  struct Finished {
-    double end;
-    TweenId id;
-    std::function<void()> call;
-  };
   std::vector<Finished> finished;
+  finished.swap(finished_);  // keeps its storage from update to update
   // Completions may add tweens; those wait for the next update.
   const std::size_t count = tweens_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -180,15 +191,21 @@ void TweenRunner::Update() {
     Apply(tween, backwards ? 1.0f - eased : eased);
     if (done) {
       Tween& ended = tweens_[i];  // a value setter may have added tweens
-      ended.alive = false;
+      Kill(ended);
       if (ended.options.onComplete) finished.push_back({ended.EndTime(), ended.id, std::move(ended.options.onComplete)});
     }
   }
-  std::erase_if(tweens_, [](const Tween& t) { return !t.alive; });
+  // Dead entries are skipped until they are many.
+  if (dead_ * 2 > tweens_.size()) {
+    std::erase_if(tweens_, [](const Tween& t) { return !t.alive; });
+    dead_ = 0;
+  }
   std::stable_sort(finished.begin(), finished.end(), [](const Finished& a, const Finished& b) {
     return a.end != b.end ? a.end < b.end : a.id < b.id;
   });
   for (auto& entry : finished) entry.call();
+  finished.clear();
+  if (finished_.capacity() < finished.capacity()) finished_.swap(finished);
 }
 
 std::optional<double> TweenRunner::NextEventTime() const {

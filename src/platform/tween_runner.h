@@ -73,14 +73,26 @@ class TweenRunner {
     double EndTime() const { return startTime + static_cast<double>(duration) * options.loops; }
   };
 
+  struct Finished {
+    double end;
+    TweenId id;
+    std::function<void()> call;
+  };
+
   TweenId Add(Tween tween);
+  // The tween of that id, alive or not, while it is still listed.
+  Tween* Find(TweenId id);
+  const Tween* Find(TweenId id) const;
+  void Kill(Tween& tween);
   TweenId Animate(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions options);
   void Begin(Tween& tween);
   void Apply(Tween& tween, float eased);
   Vec3 Current(const Tween& tween) const;
 
   const Clock& clock_;
-  std::vector<Tween> tweens_;
+  std::vector<Tween> tweens_;  // in id order: made in that order, and removal keeps it
+  std::size_t dead_ = 0;       // entries of tweens_ no longer alive
+  std::vector<Finished> finished_;
   std::unordered_set<SceneNode*> animated_;
   TweenId next_id_ = 1;
 };
