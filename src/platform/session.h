@@ -77,8 +77,9 @@ class Session {
 
   // Event-driven stepping: the moment anything is next due (see EventStepper).
   std::optional<double> NextEventTime() const { return events.NextEventTime(); }
-  // Jumps the clock to the next event and runs one frame there; false, with no
-  // frame run, when nothing is due.
+  // Jumps the clock to the next event and runs one frame there (the updates of
+  // components first see the jump, then the moment runs with dt = 0); false,
+  // with no frame run, when nothing is due.
   bool StepToNextEvent();
   // Frames run so far, of either kind.
   std::uint64_t frames() const { return frames_; }

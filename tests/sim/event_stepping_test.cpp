@@ -116,14 +116,44 @@ TEST(EventStepping, AgreesWithAFineFixedStepUpToTheFrameTime) {
 
 TEST(EventStepping, NothingDueRunsNoFrame) {
   Session session;
-  int presentation = 0;
-  session.frameUpdates.Add(&presentation, [&](float) { ++presentation; });  // no wake: not waited for
+  std::vector<float> seen;
+  session.frameUpdates.Add(&seen, [&](float dt) { seen.push_back(dt); });  // no wake: not waited for
   EXPECT_FALSE(session.StepToNextEvent());
   EXPECT_EQ(session.frames(), 0u);
   session.Run(2.0f, 0.0f);
   EXPECT_EQ(session.frames(), 1u) << "a timed run ends on a frame at its end";
   EXPECT_NEAR(session.clock.Now(), 2.0, 1e-9);
-  EXPECT_NEAR(session.clock.DeltaTime(), 2.0f, 1e-6f);
+  EXPECT_EQ(seen, (std::vector<float>{2.0f, 0.0f})) << "the jump, then the moment itself";
+}
+
+// A pause that a delayed call starts at the end of a long jump: the updates
+// must not count the jump against it.
+TEST(EventStepping, APauseStartedAtTheEndOfAJumpRunsInFull) {
+  for (const bool eventDriven : {true, false}) {
+    Session session;
+    float pause = -1.0f;
+    double ended = -1.0;
+    session.scheduler.After(0.5f, [&] { pause = 0.3f; });
+    session.frameUpdates.Add(
+        &pause,
+        [&](float dt) {
+          if (pause < 0.0f) return;
+          pause -= dt;
+          if (pause < 0.0f) ended = session.clock.Now();
+        },
+        [&]() -> std::optional<double> {
+          if (pause < 0.0f) return std::nullopt;
+          return CountdownEnd(session.clock.Now(), pause);
+        });
+    if (eventDriven) {
+      while (session.StepToNextEvent()) {
+      }
+      EXPECT_NEAR(ended, 0.8, 1e-5);
+    } else {
+      session.Run(1.0f, 0.001f);
+      EXPECT_NEAR(ended, 0.8, 0.0025) << "a fine fixed step ends it within a frame or two";
+    }
+  }
 }
 
 TEST(EventStepping, FramesLandOnDueCallsAndTweenEventsInOrder) {
@@ -178,7 +208,8 @@ TEST(EventStepping, AComponentThatAlwaysWantsNowCannotStopTheClock) {
   session.Run(0.1f, 0.0f);
   EXPECT_GE(session.clock.Now(), 0.1 - 1e-9);
   EXPECT_GE(session.events.stalls(), 1u);
-  EXPECT_LE(updates, 7 * EventStepper::kMaxFramesAtOneMoment) << "one stall per 1/60 s at most";
+  EXPECT_LE(session.events.stalls(), 7u) << "one stall per 1/60 s at most";
+  EXPECT_LE(session.frames(), 7u * EventStepper::kMaxFramesAtOneMoment);
   EXPECT_TRUE(session.log.Contains("frames at 0.000000 s without settling"));
 }
 
