@@ -6,7 +6,10 @@
 namespace orchard::sim {
 
 // Why a game was stopped before the level ended; None for a game that ended.
-enum class CutOff { None, VirtualTime, Frames, NoMove };
+//   VirtualTime, Frames: it ran past the bound of the game;
+//   NoSwap: the board waited for a swap and the bot found none that does anything;
+//   Stalled: nothing was due and the board took no swap (a turn that never settles).
+enum class CutOff { None, VirtualTime, Frames, NoSwap, Stalled };
 
 std::string_view CutOffName(CutOff cutOff);
 

@@ -12,7 +12,8 @@ std::string_view CutOffName(CutOff cutOff) {
     case CutOff::None: return "none";
     case CutOff::VirtualTime: return "virtual time";
     case CutOff::Frames: return "frames";
-    case CutOff::NoMove: return "no move";
+    case CutOff::NoSwap: return "no swap";
+    case CutOff::Stalled: return "stalled";
   }
   return "none";
 }
