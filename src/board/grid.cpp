@@ -171,7 +171,8 @@ void Grid::SetTile(Tile* piece, bool setInCenter) {
 
 bool Grid::Damage(bool isAffectNearby) {
   Tile* piece = tile;
-  if (piece == nullptr) return false;
+  // A piece whose clear has begun is not hit again: no second score, layer hit or neighbour call.
+  if (piece == nullptr || piece->isOnClearingProcess) return false;
   if (piece->tileData.tileModifierType == TileData::TileModifierType::ice_cage) {
     piece->OnUpgrade();
     return false;

@@ -8,6 +8,7 @@
 #include "services/sound_controller.h"
 #include "turn/game_play_controller.h"
 #include "turn/map_controller.h"
+#include "turn/trace_fields.h"
 
 namespace orchard {
 namespace {
@@ -149,6 +150,7 @@ void Grid::FinishMoving(bool swapping) {
     std::erase(map->emptyGrids, this);
   }
   if (swapping) return;
+  session_.trace.Emit("landed", [this](Json& line) { line["cell"] = CellField(*this); });
   if (GamePlayController* loop = session_.services.gamePlayController) loop->OnTileFinishedMoving();
 }
 

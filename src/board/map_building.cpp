@@ -15,6 +15,7 @@
 #include "level/read_json.h"
 #include "platform/session.h"
 #include "turn/map_controller.h"
+#include "turn/touch_input_handler.h"
 
 namespace orchard {
 namespace {
@@ -77,6 +78,9 @@ void MapBuilding::Start() {
   mapController->mapConditionChecker = mapConditionChecker;
   mapController->mapConditionCheckerMatch2x2 = mapConditionCheckerMatch2x2;
   mapController->gameInputProcessor = gameInputProcessor;
+  mapController->gameInputControl = gameInputControl;
+  mapController->touchInputHandler = touchInputHandler;
+  if (touchInputHandler != nullptr) touchInputHandler->inputReceiver = gameInputControl;
 
   tileSpawner->ResetRandomColors();
 
@@ -98,6 +102,7 @@ void MapBuilding::Start() {
   tileSpawner->InitProcessData();
   poolingManager->InitPool();
   tileManager->InitData();
+  mapController->GoPlay();
 }
 
 void MapBuilding::TestResetBoard() {

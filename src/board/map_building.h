@@ -17,6 +17,7 @@ namespace orchard {
 class BorderPainter;
 class Grid;
 class GridSpawner;
+class IGameInputControl;
 class IGameInputProcessor;
 class IMapConditionChecker;
 class MapController;
@@ -25,6 +26,7 @@ class ReadJson;
 class Session;
 class TileManagerMatch3;
 class TileSpawner;
+class TouchInputHandler;
 
 class MapBuilding {
  public:
@@ -41,6 +43,8 @@ class MapBuilding {
   IMapConditionChecker* mapConditionChecker = nullptr;
   IMapConditionChecker* mapConditionCheckerMatch2x2 = nullptr;
   IGameInputProcessor* gameInputProcessor = nullptr;
+  IGameInputControl* gameInputControl = nullptr;
+  TouchInputHandler* touchInputHandler = nullptr;
 
   int level = 0;
   // The parent of every cell; its origin is the board's centre.

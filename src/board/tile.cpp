@@ -14,6 +14,7 @@
 #include "platform/session.h"
 #include "services/sound_controller.h"
 #include "turn/game_play_controller.h"
+#include "turn/trace_fields.h"
 
 namespace orchard {
 namespace {
@@ -213,6 +214,7 @@ void Tile::Clear() {
 void Tile::FinishClear() {
   isOnClearingProcess = false;
   Grid* cell = grid;
+  if (cell != nullptr) session_.trace.Emit("cleared", [&](Json& line) { AddPieceFields(line, *cell, tileData); });
   if (cell != nullptr && cell->GetTile() == this) cell->SetTile(nullptr, false);
   if (cell != nullptr && tileData.tileType == TileType::bee && LeavesHoney(session_.gameManager.gameMode)) {
     cell->gridData.gridDynamicType = GridData::GridDynamicType::HONEY_GRID;

@@ -17,6 +17,7 @@
 #include "platform/session.h"
 #include "turn/i_map_condition_checker.h"
 #include "turn/map_controller.h"
+#include "turn/trace_fields.h"
 
 namespace orchard {
 namespace {
@@ -226,6 +227,7 @@ float TileSpawner::SpawnTileAtGridPatch(Grid& rootGrid, Direction direction) {
     DrawTile(piece);
     AnnounceCreated(piece);
     cell.SetTile(&piece, false);
+    session_.trace.Emit("spawned", [&](Json& line) { AddPieceFields(line, cell, piece.tileData); });
 
     float duration = 0.0f;
     if (direction == Direction::CENTER) {

@@ -41,6 +41,10 @@ CountStarLevel::~CountStarLevel() {
 void CountStarLevel::CountStar(int score) {
   Contance& level = session_.contance;
   level.SCORE += score;
+  session_.trace.Emit("score", [&](Json& line) {
+    line["added"] = score;
+    line["total"] = level.SCORE;
+  });
   if (level.GAME_WIN) {
     // Points of the end-of-level bonus.
     RaiseHighestLevel(session_.settings.store(), level.NUMBER_LEVEL);

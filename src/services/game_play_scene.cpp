@@ -1,5 +1,6 @@
 #include "services/game_play_scene.h"
 
+#include "board/grid.h"
 #include "platform/session.h"
 
 namespace orchard {
@@ -11,19 +12,30 @@ GamePlayScene::GamePlayScene(Session& session, std::string_view levelText) : Gam
 }
 
 GamePlayScene::GamePlayScene(Session& session, Components)
-    : countStarLevel(session),
+    : popupGame(session),
+      loopServices(session),
+      countStarLevel(session),
       poolingManager(session),
       mapController(session),
       gamePlayController(session),
       gridSpawner(session),
       tileSpawner(session),
       tileManager(session),
+      touchInputHandler(session),
+      noMoreMoveBottle(session),
       jsonParser(session),
-      mapBuilding(session) {
+      mapBuilding(session),
+      session_(session) {
   mapController.gridSpawner = &gridSpawner;
   mapController.tileSpawner = &tileSpawner;
   mapController.mapBuilding = &mapBuilding;
   mapController.gamePlayController = &gamePlayController;
+  mapController.noMoreMoveBottle = &noMoreMoveBottle;
+
+  gamePlayController.mapController = &mapController;
+  gamePlayController.popupGame = &popupGame;
+  gamePlayController.loopServices = &loopServices;
+  touchInputHandler.hitTest = &hitTest;
 
   tileSpawner.mapController = &mapController;
   tileSpawner.poolingManager = &poolingManager;
@@ -38,8 +50,23 @@ GamePlayScene::GamePlayScene(Session& session, Components)
   mapBuilding.mapConditionChecker = &mapConditionChecker;
   mapBuilding.mapConditionCheckerMatch2x2 = &mapConditionCheckerMatch2x2;
   mapBuilding.gameInputProcessor = &inputProcessor;
+  mapBuilding.gameInputControl = &inputControl;
+  mapBuilding.touchInputHandler = &touchInputHandler;
 }
 
-void GamePlayScene::Start() { mapBuilding.Start(); }
+void GamePlayScene::Start() {
+  popupGame.Reset();
+  // The mode loader comes with the level goals; until then the scene sets the mode.
+  session_.gameManager.SetGameMode(session_.contance.MODE);
+  mapBuilding.Start();
+  const int gridLayer = LayerMask::NameToLayer("Grid");
+  for (const auto& cell : mapController.gridList) hitTest.Add(cell->node, gridLayer);
+  gamePlayController.Start();
+}
+
+void GamePlayScene::SetInput(const IInput& input) {
+  touchInputHandler.input = &input;
+  gamePlayController.input = &input;
+}
 
 }  // namespace orchard

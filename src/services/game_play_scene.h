@@ -11,15 +11,22 @@
 #include "board/tile_manager_match3.h"
 #include "board/tile_spawner.h"
 #include "goals/count_star_level.h"
+#include "goals/popup_game.h"
 #include "level/read_json.h"
+#include "platform/hit_test.h"
+#include "turn/game_loop_services.h"
 #include "turn/game_play_controller.h"
+#include "turn/input_control_match3.h"
 #include "turn/input_processor_match3.h"
 #include "turn/map_condition_checker_match2x2.h"
 #include "turn/map_condition_checker_match3.h"
 #include "turn/map_controller.h"
+#include "turn/no_more_move_bottle.h"
+#include "turn/touch_input_handler.h"
 
 namespace orchard {
 
+class IInput;
 class Session;
 
 class GamePlayScene {
@@ -31,10 +38,15 @@ class GamePlayScene {
   GamePlayScene(const GamePlayScene&) = delete;
   GamePlayScene& operator=(const GamePlayScene&) = delete;
 
-  // The scene starts: the board is built.
+  // The scene starts: the board is built and its opening begins; the game
+  // loop runs from the next frame.
   void Start();
+  // The platform's touches and keys.
+  void SetInput(const IInput& input);
 
   // In the order they are made; the pool outlives the board.
+  PopupGame popupGame;
+  GameLoopServices loopServices;
   CountStarLevel countStarLevel;
   PoolingManager poolingManager;
   MapController mapController;
@@ -46,6 +58,11 @@ class GamePlayScene {
   MapConditionCheckerMatch3 mapConditionChecker{mapController};
   MapConditionCheckerMatch2x2 mapConditionCheckerMatch2x2{mapController};
   InputProcessorMatch3 inputProcessor{mapController};
+  InputControlMatch3 inputControl{mapController};
+  TouchInputHandler touchInputHandler;
+  // Every cell is a box on the "Grid" layer.
+  HitTest hitTest;
+  NoMoreMoveBottle noMoreMoveBottle;
   ReadJson jsonParser;
   MapBuilding mapBuilding;
 
@@ -53,6 +70,8 @@ class GamePlayScene {
   // Makes the components and wires them to each other.
   struct Components {};
   GamePlayScene(Session& session, Components);
+
+  Session& session_;
 };
 
 }  // namespace orchard

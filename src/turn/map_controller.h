@@ -80,14 +80,30 @@ class MapController {
   MapBuilding* mapBuilding = nullptr;
   GamePlayController* gamePlayController = nullptr;
 
+  // The level's opening: the pieces grow in, the board slides into place,
+  // then play starts with a first phase that fills the board.
+  void GoPlay();
   // Opens a processing phase; a new turn also owes its end-of-turn effects.
   void StartProcessingPhase(bool newTurn);
   // Hits the piece's cell and fires it at `effectGrid` when it is a special.
   void ExecuteTile(Tile* tile, Grid* effectGrid, bool ignoreEffect, bool affectNearby);
   // Two pieces swapped together combine.
   void ActiveBoosterSwapped(Tile* tile1, Tile* tile2);
+  // Straight falls and the refill; the seconds until the last new piece lands.
+  float Drop();
+  // The refill only.
+  float Spawn();
+  // Diagonal slides.
+  float DropDiagonal();
   // Resolves every match on the board; true when there was one.
   bool Cascade();
+  // Pieces on colour cells take the cell's colour.
+  void CheckColorGrid();
+  // The end-of-turn effects the first time after a player move; otherwise,
+  // with `isFinishTurn`, the end of the turn.
+  void FinishProcessingPhase(bool isFinishTurn);
+  // A board without a move: its ordinary pieces go through the bottle and are dealt again.
+  void NoMoreMove();
   // Turns the centre of a match into the special its shape earns; true when it did.
   bool UpgradeTile(Tile* tile, int lengthCount, int dirCount, Direction swapDirection, Direction matchDirection,
                    const std::vector<Grid*>& matchedList, bool matched2x2);
@@ -102,6 +118,13 @@ class MapController {
   Session& session() const { return session_; }
 
  private:
+  void StartPlay();
+  // A move is left, or the tutorial of level 4 lets the board through without one.
+  bool BoardIsAlive();
+  // The reshuffle after the bottle has opened, and after the pieces are back.
+  void PutTilesInBottle();
+  void FinishReshuffle();
+
   Session& session_;
   // The board's cells as the match resolver takes them.
   std::vector<Grid*> boardCells_;

@@ -6,6 +6,7 @@
 #include "pieces/rocket.h"
 #include "platform/session.h"
 #include "turn/map_controller.h"
+#include "turn/trace_fields.h"
 
 namespace orchard {
 namespace {
@@ -47,7 +48,14 @@ TileType BreakerForRunOfFour(Direction swapDirection, Direction matchDirection) 
   return verticalRun ? TileType::row_breaker : TileType::column_breaker;
 }
 
-void BecomeSpecial(Tile& centre, TileType type, TileData::TileColor color) { centre.TransformInto(TileData(type, color)); }
+void TraceSpecial(Session& session, const Grid& cell, TileType type, TileData::TileColor color) {
+  session.trace.Emit("special", [&](Json& line) { AddPieceFields(line, cell, TileData(type, color)); });
+}
+
+void BecomeSpecial(Tile& centre, TileType type, TileData::TileColor color) {
+  if (centre.grid != nullptr) TraceSpecial(centre.session(), *centre.grid, type, color);
+  centre.TransformInto(TileData(type, color));
+}
 
 }  // namespace
 
@@ -70,6 +78,7 @@ bool MapController::UpgradeTile(Tile* tile, int lengthCount, int dirCount, Direc
                                                        std::span<Grid* const>(matchedList), true);
     if (target != nullptr) {
       const TileType breaker = session_.random.Range(0, 2) == 0 ? TileType::row_breaker : TileType::column_breaker;
+      if (target->grid != nullptr) TraceSpecial(session_, *target->grid, breaker, target->tileData.tileColor);
       Rocket::TransformProcess(tile, target, breaker);
     }
     return true;

@@ -14,6 +14,7 @@
 #include "services/sound_controller.h"
 #include "turn/game_play_controller.h"
 #include "turn/map_controller.h"
+#include "turn/trace_events.h"
 
 namespace orchard {
 
@@ -32,6 +33,8 @@ class BoardFixture {
   TilePool pool{session};  // outlives the board
   MapController map{session};
   GamePlayController loop{session};
+  // What the board reported: "landed" for each arrival, "cleared" for each clear.
+  TraceEvents events{session};
 
   Grid& At(int column, int row);
   void MakeHole(int column, int row);

@@ -74,7 +74,7 @@ TEST(StraightFall, APieceFallsPointOneSecondPerCellOverEmptyCellsAndHoles) {
     RunTo(board, c.landing);
     EXPECT_FALSE(piece->isMoving);
     EXPECT_FALSE(Moving(board));
-    EXPECT_EQ(board.scene.gamePlayController.finishedMovingCount, 1);
+    EXPECT_EQ(board.events.Count("landed"), 1);
     // After the bounce the piece rests on the centre.
     RunTo(board, c.landing + 0.2);
     EXPECT_NEAR(piece->node.localPosition.y, 0.0f, kClose);

@@ -45,7 +45,7 @@ TEST(GridMoves, GrowReportsItsGrowthAndStaysMovingUntilItEnds) {
   EXPECT_TRUE(Contains(board.map.processingGrids, &cell));
   board.Step(0.02f);  // arrived at 0.2: the cell is done, the piece grows on
   EXPECT_FALSE(Contains(board.map.processingGrids, &cell));
-  EXPECT_EQ(board.loop.finishedMovingCount, 1);
+  EXPECT_EQ(board.events.Count("landed"), 1);
   EXPECT_TRUE(Near(tile.node.localPosition, {}));
   EXPECT_LT(tile.node.localScale.x, 0.1f);
   EXPECT_TRUE(tile.isMoving);
@@ -68,7 +68,7 @@ TEST(GridMoves, BounceOvershootsAlongTheTravelAndSettles) {
   EXPECT_GT(tile.node.localScale.y, 1.0f);
 
   board.Step(0.05f);  // landed at 0.1
-  EXPECT_EQ(board.loop.finishedMovingCount, 1) << "finished as the bounce starts";
+  EXPECT_EQ(board.events.Count("landed"), 1) << "finished as the bounce starts";
   EXPECT_FALSE(tile.isMoving);
   board.Step(0.1f);  // 0.2: furthest point of the overshoot, widest squash
   EXPECT_TRUE(Near(tile.node.localPosition, {0, -0.1f, 0}));
@@ -87,7 +87,7 @@ TEST(GridMoves, ASwapLeavesTheTurnListButDoesNotWakeTheLoop) {
   board.Step(0.2f);
   EXPECT_TRUE(board.map.processingGrids.empty());
   EXPECT_TRUE(board.map.emptyGrids.empty()) << "a piece arrived";
-  EXPECT_EQ(board.loop.finishedMovingCount, 0);
+  EXPECT_EQ(board.events.Count("landed"), 0);
 }
 
 TEST(GridMoves, DiagonalSlidesEaseOutAndPlainSlidesAreLinear) {
@@ -99,7 +99,7 @@ TEST(GridMoves, DiagonalSlidesEaseOutAndPlainSlidesAreLinear) {
     const float expected = finish == Finish::NO_ACTION ? 0.5f : 1.0f - std::sin(0.5f * 3.14159265f / 2.0f);
     EXPECT_NEAR(tile.node.localPosition.y, expected, 1e-4f);
     board.Step(0.1f);
-    EXPECT_EQ(board.loop.finishedMovingCount, 1);
+    EXPECT_EQ(board.events.Count("landed"), 1);
   }
 }
 
@@ -111,7 +111,7 @@ TEST(GridMoves, ANewMoveStopsTheRunningOneWithItsTimers) {
   Grid& cell = board.At(0, 0);
   cell.MoveTileToCenter(0.1f, Finish::GROW);  // would stop moving at 0.4
   board.Step(0.15f);
-  EXPECT_EQ(board.loop.finishedMovingCount, 1);
+  EXPECT_EQ(board.events.Count("landed"), 1);
   tile.node.localPosition = {0, 1, 0};
   cell.MoveTileToCenter(1.0f, Finish::NO_ACTION);
   board.Step(0.5f);  // 0.65: the first move's timer would have fired by now
@@ -120,7 +120,7 @@ TEST(GridMoves, ANewMoveStopsTheRunningOneWithItsTimers) {
   EXPECT_TRUE(Contains(board.map.processingGrids, &cell));
   board.Step(0.55f);
   EXPECT_FALSE(tile.isMoving);
-  EXPECT_EQ(board.loop.finishedMovingCount, 2);
+  EXPECT_EQ(board.events.Count("landed"), 2);
 }
 
 TEST(GridMoves, FromASpawnerThePieceWaitsEntersAndLandsWithTheDropSound) {
@@ -142,7 +142,7 @@ TEST(GridMoves, FromASpawnerThePieceWaitsEntersAndLandsWithTheDropSound) {
   EXPECT_TRUE(tile.isMoving);
   board.Step(0.11f);  // 0.51
   EXPECT_FALSE(tile.isMoving);
-  EXPECT_EQ(board.loop.finishedMovingCount, 1);
+  EXPECT_EQ(board.events.Count("landed"), 1);
   EXPECT_TRUE(board.map.processingGrids.empty());
   board.Step(0.1f);  // the bounce goes down, away from the spawner
   EXPECT_LT(tile.node.localPosition.y, -0.05f);
@@ -155,7 +155,7 @@ TEST(GridMoves, WithoutWaitThePieceStartsAtTheSpawnerAtOnce) {
   board.Step(0.1f);
   EXPECT_TRUE(Near(tile.node.localPosition, {0, 1, 0}));
   board.Step(0.1f);
-  EXPECT_EQ(board.loop.finishedMovingCount, 1);
+  EXPECT_EQ(board.events.Count("landed"), 1);
   EXPECT_TRUE(board.Sounds().empty());
 }
 
@@ -173,7 +173,7 @@ TEST(GridMoves, ThroughAPortalThePieceJumpsFromTheInletToTheOutlet) {
   EXPECT_TRUE(tile.isMoving);
   board.Step(0.06f);
   EXPECT_FALSE(tile.isMoving);
-  EXPECT_EQ(board.loop.finishedMovingCount, 1);
+  EXPECT_EQ(board.events.Count("landed"), 1);
 }
 
 TEST(GridMoves, ContainersGlideHomeAndCarryThePiecesMovingMark) {
@@ -190,7 +190,7 @@ TEST(GridMoves, ContainersGlideHomeAndCarryThePiecesMovingMark) {
   EXPECT_TRUE(Near(cell.dynamicComponents->localPosition, {}));
   EXPECT_TRUE(Near(cell.staticComponents->localPosition, {}));
   EXPECT_TRUE(board.map.processingGrids.empty()) << "belt steps are not waited on as piece moves";
-  EXPECT_EQ(board.loop.finishedMovingCount, 0);
+  EXPECT_EQ(board.events.Count("landed"), 0);
 }
 
 TEST(GridMoves, ABeltSlidesTheContentOffTheEndAndInFromBehind) {
@@ -218,6 +218,7 @@ TEST(GridMoves, ABoardTornDownMidMoveCallsNothingBack) {
   Session session;
   TilePool pool(session);
   GamePlayController loop(session);
+  TraceEvents events(session);
   Tile& tile = pool.NewTile();
   tile.SetTileType(TileData::TileType::match_object);
   {
@@ -230,8 +231,8 @@ TEST(GridMoves, ABoardTornDownMidMoveCallsNothingBack) {
     tile.Clear();
   }
   session.Run(1.0f, 1.0f / 60.0f);
-  EXPECT_EQ(loop.finishedMovingCount, 0);
-  EXPECT_TRUE(loop.clearedPositions.empty());
+  EXPECT_EQ(events.Count("landed"), 0);
+  EXPECT_TRUE(events.Cells("cleared").empty());
   EXPECT_EQ(tile.grid, nullptr);
 }
 

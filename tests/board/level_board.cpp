@@ -57,6 +57,8 @@ std::string PictureLevel(const std::vector<std::string>& rows, const std::string
 LevelBoard::LevelBoard(const std::string& levelObject, std::uint64_t seed)
     : session(SessionOptions{.seed = seed}), scene(session, LevelDocument(levelObject)) {
   scene.Start();
+  // The game loop is held: these tests take the board's steps themselves.
+  scene.gamePlayController.gameInterceptorCount = 1;
 }
 
 Grid& LevelBoard::At(int column, int row) {

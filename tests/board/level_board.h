@@ -14,6 +14,7 @@
 #include "platform/session.h"
 #include "services/game_play_scene.h"
 #include "services/sound_controller.h"
+#include "turn/trace_events.h"
 
 namespace orchard::testing {
 
@@ -28,6 +29,7 @@ class LevelBoard {
   Session session;
   RecordingAudioSource audio{session.clock};
   SoundController sound{session, audio};
+  TraceEvents events{session};
   GamePlayScene scene;
 
   Grid& At(int column, int row);

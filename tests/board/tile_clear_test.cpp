@@ -68,7 +68,7 @@ TEST(TileClear, ClearsOnceScoresOnceAndReportsTheCell) {
   EXPECT_EQ(board.session.contance.SCORE, 15);
   board.Step(0.25f);
   EXPECT_EQ(board.session.contance.SCORE, 15);
-  EXPECT_EQ(board.loop.clearedPositions, (std::vector<GridPosition>{{0, 1}}));
+  EXPECT_EQ(board.events.Cells("cleared"), (std::vector<GridPosition>{{0, 1}}));
   EXPECT_EQ(board.ClipCount("eat"), 1) << "the match sound";
 }
 
@@ -123,7 +123,7 @@ TEST(TileClear, ACoconutBecomesADrinkAndStays) {
   EXPECT_EQ(board.session.contance.SCORE, 15);
   board.Step(1.0f);
   EXPECT_EQ(board.At(0, 0).GetTile(), &coconut);
-  EXPECT_TRUE(board.loop.clearedPositions.empty());
+  EXPECT_TRUE(board.events.Cells("cleared").empty());
   EXPECT_TRUE(board.pool.tileList.empty());
 
   coconut.Clear();  // the drink is served

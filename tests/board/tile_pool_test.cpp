@@ -74,7 +74,7 @@ TEST(TilePool, APieceComesBackWithNothingOfItsLastUse) {
   EXPECT_EQ(tile.node.localPosition, Vec3{});
   EXPECT_EQ(tile.node.localScale, (Vec3{1, 1, 1}));
   EXPECT_EQ(tile.tileData, TileData{}) << "the change of kind never lands";
-  EXPECT_EQ(board.loop.finishedMovingCount, 0);
+  EXPECT_EQ(board.events.Count("landed"), 0);
   EXPECT_EQ(board.ClipCount("eat"), 0);
 }
 
