@@ -9,6 +9,7 @@
 #include "app/command.h"
 #include "app/level_commands.h"
 #include "app/play_command.h"
+#include "app/run_command.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Command {
 constexpr std::array COMMANDS{
     Command{"level", orchard::app::RunLevelCommand, orchard::app::LEVEL_USAGE},
     Command{"play", orchard::app::RunPlayCommand, orchard::app::PLAY_USAGE},
+    Command{"run", orchard::app::RunRunCommand, orchard::app::RUN_USAGE},
 };
 
 int Usage() {
