@@ -44,11 +44,15 @@ bool IsPlainCell(Uint32 pixel) {
   return false;
 }
 
+constexpr float kOpening = 1.5f;
+
 class BoardRender : public ::testing::Test {
  protected:
   void SetUp() override {
     session.contance.NUMBER_LEVEL = 1;
     scene.Start();
+    // The opening grows the pieces in and slides the board into place.
+    session.Run(kOpening, 1.0f / 60.0f);
     camera.center = scene.mapBuilding.gridContainer.WorldPosition();
     camera.pixelsPerUnit = kCell;
     camera.viewportWidth = kWidth;

@@ -93,7 +93,8 @@ SurfacePtr LoadPicture(const fs::path& path) {
 
 TEST_F(PlayCli, LevelOneOpensAsInTheReferencePicture) {
   const fs::path shot = folder / "level1.png";
-  const Result result = Play("--level 1 --size 270x480 --frames 1 --screenshot " + shot.string());
+  // 1.5 s: after the opening has grown the pieces in.
+  const Result result = Play("--level 1 --size 270x480 --frames 90 --screenshot " + shot.string());
   ASSERT_EQ(result.status, 0) << result.err;
   const fs::path reference = fs::path(ORCHARD_WINDOW_TEST_DIR) / "level1_opening.png";
   if (std::getenv("ORCHARD_UPDATE_REFERENCE") != nullptr) {
