@@ -64,8 +64,9 @@ class GamePlayController {
   bool isCheckColorGrid = false;
   // The idle hint is enabled.
   bool isTurnHelp = true;
-  // The second pause before a cascade check, on levels with colour cells.
-  float executionDelayTime = 0.0f;
+  // The second pause before a cascade check, on levels with colour cells;
+  // negative: none, so the level's first settle repaints nothing.
+  float executionDelayTime = -1.0f;
   // The level's first settle has passed (it repaints nothing).
   bool isPassFirstTime = false;
   bool runLittleGirl = false;

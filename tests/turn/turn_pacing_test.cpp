@@ -122,7 +122,8 @@ TEST_P(PacedTurn, OnALevelWithColourCellsEveryCascadeCheckWaitsASecondPause) {
     const Json pause = events.Named("pause").back();
     EXPECT_NEAR(pause["colour_seconds"].get<double>(), 0.45, 1e-6);
     ExpectWaited(diagonal, cascade, 0.45, dt);
-    EXPECT_EQ(events.Cells("repaint"), (std::vector<GridPosition>{Cell(8, 0)})) << "the first action repaints";
+    EXPECT_EQ(events.Cells("repaint"), (std::vector<GridPosition>{Cell(8, 0)}));
+    EXPECT_GT(events.Times("repaint").front(), move) << "the player's first action repaints, the opening does not";
     EXPECT_EQ(level.At(8, 0).GetTile()->tileData.tileColor, TileData::TileColor::red);
   }
 }
