@@ -43,33 +43,21 @@ LevelPlay::LevelPlay(const IResources& resources, int level, std::uint64_t seed,
     : session_(SessionOptions{seed, &resources}),
       sound_(session_, effects),
       music_(session_, music),
-      scene_(PrepareSession(session_, level)),
-      input_(input) {
+      scene_(PrepareSession(session_, level)) {
+  // The person's touches go through the same reader and hit test as a scripted game's.
+  scene_.SetInput(input);
   scene_.Start();
-  const int grid = LayerMask::NameToLayer("Grid");
   for (const auto& cell : scene_.mapController.gridList) {
-    hitTest_.Add(cell->node, grid);
     cell->mainRender.sortingOrder = kBackgroundOrder;
     cell->staticRender->sortingOrder = kFittingOrder;
     cell->dynamicRender->sortingOrder = kLayerOrder;
   }
-  StartScene();
 }
 
 LevelPlay::~LevelPlay() { music_.source().Stop(); }
 
-// What the game loop does when the level scene starts, as far as it exists:
-// the level music and the move budget. GamePlayController takes this over
-// with the rest of its start (the interface scale, the opening).
-void LevelPlay::StartScene() {
-  music_.PlayOnGamePlay();
-  session_.gameManager.StartLevelMoves(session_.contance.LIMIT);
-}
-
-// The one place a frame of the game runs. The session's frame advances the
-// clock, delayed calls, tweens and the components' frame updates; the turn
-// engine's game loop (GamePlayController, with TouchInputHandler reading
-// `input_` and casting through `hitTest_`) is called here when it lands.
+// The one place a frame of the game runs: the clock, delayed calls, tweens and
+// the components' frame updates, the game loop with its touch reading among them.
 void LevelPlay::Frame(float dt) { session_.Step(dt); }
 
 std::vector<bool> LevelPlay::Holes() const {
@@ -85,7 +73,7 @@ Vec3 LevelPlay::CellToWorld(float column, float row) const {
 }
 
 std::optional<GridPosition> LevelPlay::CellAt(Vec3 world) const {
-  const Collider2D* hit = hitTest_.OverlapPoint(world, LayerMask::GetMask({"Grid"}));
+  const Collider2D* hit = scene_.hitTest.OverlapPoint(world, LayerMask::GetMask({"Grid"}));
   if (hit == nullptr) return std::nullopt;
   for (const auto& cell : scene_.mapController.gridList) {
     if (&cell->node == hit->node) return cell->gridPosition;

@@ -46,17 +46,13 @@ class LevelPlay {
   std::vector<std::string> Pieces() const;
 
   Session& session() { return session_; }
-  const HitTest& hitTest() const { return hitTest_; }
+  const HitTest& hitTest() const { return scene_.hitTest; }
 
  private:
-  void StartScene();
-
   Session session_;
   SoundController sound_;
   MusicController music_;
   GamePlayScene scene_;
-  HitTest hitTest_;
-  const IInput& input_;
 };
 
 }  // namespace orchard::app

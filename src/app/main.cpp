@@ -1,5 +1,5 @@
-// The `orchard` executable: a small dispatcher over the command-line tools.
-// Each command group lives in its own file; the game window comes later.
+// The `orchard` executable: with no arguments the game window, otherwise a
+// small dispatcher over the command-line tools, each group in its own file.
 #include <array>
 #include <iostream>
 #include <string>
@@ -35,7 +35,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return Usage();
+  if (args.empty()) return orchard::app::RunPlayCommand({{}, std::cout, std::cerr});
   for (const Command& command : COMMANDS) {
     if (args[0] == command.name) {
       return command.run({std::span<const std::string>(args).subspan(1), std::cout, std::cerr});

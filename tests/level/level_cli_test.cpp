@@ -109,7 +109,7 @@ TEST(LevelCli, ShowStillPrintsWhatWasReadWhenReadingStops) {
 }
 
 TEST(LevelCli, BadCommandLinesGiveUsageAndStatusTwo) {
-  for (const char* arguments : {"", "level", "level show", "level show a b", "level check", "level frob x", "frob"}) {
+  for (const char* arguments : {"level", "level show", "level show a b", "level check", "level frob x", "frob"}) {
     const Result result = RunOrchard(arguments);
     EXPECT_EQ(result.status, 2) << arguments;
     EXPECT_NE(result.err.find("usage"), std::string::npos) << arguments;
