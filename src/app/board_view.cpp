@@ -1,12 +1,13 @@
 #include "app/board_view.h"
 
-#include <charconv>
 #include <cstdint>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "app/board_json.h"
+#include "app/command.h"
 #include "app/file_text.h"
 #include "board/grid.h"
 #include "board/tile_names.h"
@@ -32,33 +33,10 @@ std::string_view StaticKindName(GridData::GridStaticType kind) {
   return "none";
 }
 
-std::string_view LayerName(GridData::GridDynamicType layer) {
-  switch (layer) {
-    case GridData::GridDynamicType::HONEY_GRID:
-      return "honey";
-    case GridData::GridDynamicType::ICE_GRID:
-      return "ice";
-    case GridData::GridDynamicType::CRACKER_GRID:
-      return "cracker";
-    case GridData::GridDynamicType::NORMAL_GRID:
-      break;
-  }
-  return "none";
-}
-
 std::string_view ColorMarkName(GridData::GridColorType mark) {
   // The marks share the fruit colours' order.
   if (mark == GridData::GridColorType::NONE) return "none";
   return TileColorName(static_cast<TileData::TileColor>(mark));
-}
-
-Json PieceJson(const Tile* tile) {
-  if (tile == nullptr) return nullptr;
-  const TileData& data = tile->tileData;
-  return Json{{"type", TileTypeName(data.tileType)},
-              {"color", TileColorName(data.tileColor)},
-              {"modifier", TileModifierName(data.tileModifierType)},
-              {"data", data.data}};
 }
 
 Json CellJson(const Grid& grid) {
@@ -117,16 +95,11 @@ Json BoardJson(GamePlayScene& scene, std::uint64_t seed) {
               {"possible_moves", PossibleMoves(scene)}};
 }
 
-bool ParseSeed(std::string_view text, std::uint64_t& seed) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  return error == std::errc{} && end == text.data() + text.size();
-}
-
 // FILE --board, or FILE --board --seed N.
 bool ParseArguments(std::span<const std::string> args, std::uint64_t& seed) {
   if (args.size() < 2 || args[1] != "--board") return false;
   if (args.size() == 2) return true;
-  return args.size() == 4 && args[2] == "--seed" && ParseSeed(args[3], seed);
+  return args.size() == 4 && args[2] == "--seed" && ParseWhole(args[3], seed);
 }
 
 }  // namespace

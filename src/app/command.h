@@ -1,9 +1,11 @@
 #pragma once
 // What a command-line tool gets: its arguments (after the command name) and
 // where to write. Tools return the process exit status.
+#include <charconv>
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace orchard::app {
 
@@ -18,5 +20,12 @@ struct CommandContext {
 };
 
 using CommandHandler = int (*)(const CommandContext&);
+
+// A whole number and nothing else.
+template <typename Number>
+bool ParseWhole(std::string_view text, Number& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size();
+}
 
 }  // namespace orchard::app

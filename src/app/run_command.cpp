@@ -1,6 +1,5 @@
 #include "app/run_command.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -10,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/board_json.h"
+#include "app/command.h"
 #include "app/file_text.h"
 #include "board/grid.h"
-#include "board/tile_names.h"
 #include "level/level_check.h"
 #include "platform/input.h"
 #include "platform/lenient_json.h"
@@ -36,11 +36,6 @@ struct RunOptions {
   float dt = kDefaultDt;
   bool trace = false;
 };
-
-bool ParseWhole(std::string_view text, std::uint64_t& value) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
-}
 
 bool ParseCell(std::string_view text, GridPosition& cell) {
   const std::size_t comma = text.find(',');
@@ -128,30 +123,10 @@ std::optional<int> LevelNumberOfFile(const std::string& file) {
   return number;
 }
 
-std::string_view LayerName(GridData::GridDynamicType layer) {
-  switch (layer) {
-    case GridData::GridDynamicType::HONEY_GRID:
-      return "honey";
-    case GridData::GridDynamicType::ICE_GRID:
-      return "ice";
-    case GridData::GridDynamicType::CRACKER_GRID:
-      return "cracker";
-    case GridData::GridDynamicType::NORMAL_GRID:
-      break;
-  }
-  return "none";
-}
-
 Json CellReport(const Grid& grid) {
   Json cell{{"c", grid.gridPosition.column}, {"r", grid.gridPosition.row}, {"hole", grid.IsHole()}};
   if (grid.IsHole()) return cell;
-  if (const Tile* tile = grid.GetTile()) {
-    const TileData& data = tile->tileData;
-    cell["tile"] = Json{{"type", TileTypeName(data.tileType)},
-                        {"color", TileColorName(data.tileColor)},
-                        {"modifier", TileModifierName(data.tileModifierType)},
-                        {"data", data.data}};
-  }
+  if (const Tile* tile = grid.GetTile()) cell["tile"] = PieceJson(tile);
   const GridData& layer = grid.gridData;
   if (layer.gridDynamicType != GridData::GridDynamicType::NORMAL_GRID) {
     cell["layer"] = Json{{"kind", LayerName(layer.gridDynamicType)}, {"data", layer.gridDynamicData}};
