@@ -181,6 +181,22 @@ TEST_F(PlayCli, NextAndReplayByKeyAndByButton) {
   EXPECT_EQ(Json::parse(wrapped.out).at("level"), 1);
 }
 
+TEST_F(PlayCli, AResizeDuringACascadeChangesNothingInTheGame) {
+  const std::string swap = "t=2 down 7,0\nt=2.05 up 7,0\nt=2.1 down 8,0\nt=2.15 up 8,0\n";
+  const std::string arguments = "--level 1 --seed 3 --frames 300 --script ";
+  const Result still = Play(arguments + Script(swap));
+  const Result resized = Play(arguments + Script(swap + "t=2.5 resize 120x200\nt=2.6 resize 800x500\n"));
+  ASSERT_EQ(still.status, 0) << still.err;
+  ASSERT_EQ(resized.status, 0) << resized.err;
+  const Json a = Json::parse(still.out);
+  const Json b = Json::parse(resized.out);
+  EXPECT_EQ(a.at("moves"), 20) << "the swap was made and spent a move";
+  EXPECT_GT(a.at("score").get<int>(), 0);
+  EXPECT_EQ(a.at("score"), b.at("score"));
+  EXPECT_EQ(a.at("moves"), b.at("moves"));
+  EXPECT_EQ(a.at("board"), b.at("board"));
+}
+
 TEST_F(PlayCli, ResizedAndTinyWindowsKeepPlaying) {
   const fs::path resized = folder / "resized.png";
   const Result result =
