@@ -15,6 +15,7 @@ GamePlayScene::GamePlayScene(Session& session, Components)
     : popupGame(session),
       loopServices(session),
       countStarLevel(session),
+      effectController(session),
       poolingManager(session),
       mapController(session),
       gamePlayController(session),

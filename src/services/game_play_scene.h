@@ -13,6 +13,7 @@
 #include "goals/count_star_level.h"
 #include "goals/popup_game.h"
 #include "level/read_json.h"
+#include "pieces/effect_controller.h"
 #include "platform/hit_test.h"
 #include "turn/game_loop_services.h"
 #include "turn/game_play_controller.h"
@@ -48,6 +49,7 @@ class GamePlayScene {
   PopupGame popupGame;
   GameLoopServices loopServices;
   CountStarLevel countStarLevel;
+  EffectController effectController;
   PoolingManager poolingManager;
   MapController mapController;
   GamePlayController gamePlayController;

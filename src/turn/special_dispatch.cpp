@@ -1,9 +1,34 @@
 #include "turn/special_dispatch.h"
 
+#include "board/special_handlers.h"
+
 namespace orchard {
 
-// The blasts arrive with the special pieces.
-void ActivateSpecial(TileData::TileType, Grid&) {}
+void ActivateSpecial(TileData::TileType type, Grid& effectGrid) {
+  using TileType = TileData::TileType;
+  switch (type) {
+    case TileType::row_breaker:
+      RowBreaker::Activate(effectGrid, true, 1);
+      break;
+    case TileType::column_breaker:
+      ColumnBreaker::Activate(effectGrid, true, 1);
+      break;
+    case TileType::bomb_breaker:
+      BombBreaker::Activate(effectGrid);
+      break;
+    case TileType::x_breaker:
+      XBreaker::Activate(effectGrid);
+      break;
+    case TileType::x_rainbow:
+      XRainbow::Activate(effectGrid);
+      break;
+    case TileType::bomb_rainbow:
+      BombRainbow::Activate(effectGrid);
+      break;
+    default:
+      break;
+  }
+}
 
 // The combinations arrive with the special pieces.
 void CombineBoosterActive(MapController&, Tile&, Tile&) {}

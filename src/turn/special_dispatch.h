@@ -1,7 +1,6 @@
 #pragma once
 // Where the turn engine hands over to the special pieces: the blast of a
-// special and the combination of two swapped pieces. Both arrive with the
-// special pieces and their combinations; until then these calls reach nothing.
+// special and the combination of two swapped pieces.
 #include "board/tile_data.h"
 
 namespace orchard {

@@ -96,11 +96,11 @@ TEST(SwapShapes, EachShapeEarnsItsSpecialOnTheSwappedCell) {
         "R G R R _ _",
         "_ R _ _ _ _"},
        {1, 1}, {1, 0}, TileType::column_breaker, TileColor::red, false, 5, 5 * kPiece + 75},
-      {"a special swapped into a 4-run: it is the centre, fires, nothing is made",
+      {"a special swapped into a 4-run: it is the centre, fires along its row, nothing is made",
        {"_ _ R- _ _ _",
         "R R G R _ _",
         "_ _ _ _ _ _"},
-       {2, 1}, {2, 2}, TileType::row_breaker, TileColor::red, true, 4, 4 * kPiece + kSpecial + 65},
+       {2, 1}, {2, 2}, TileType::row_breaker, TileColor::red, true, 6, 6 * kPiece + kSpecial + 65},
       {"coconuts match by type; the centre becomes a drink, the others fly into it",
        {"_ _ C _ _ _",
         "C C G _ _ _",
@@ -245,9 +245,8 @@ TEST(CascadeShapes, TheSpecialNeverGoesOnASpecial) {
   EXPECT_EQ(turn.PieceAt(2, 0)->tileData.tileType, TileType::bomb_breaker);
   EXPECT_TRUE(turn.PieceAt(2, 2)->isOnClearingProcess) << "the breaker was executed";
   EXPECT_TRUE(turn.PieceAt(2, 1)->isOnClearingProcess);
-  EXPECT_FALSE(turn.PieceAt(0, 2)->isOnClearingProcess);
-  EXPECT_FALSE(turn.PieceAt(1, 2)->isOnClearingProcess);
-  EXPECT_EQ(turn.Score(), 2 * kPiece + kSpecial + 75);
+  // The rest of the top row goes with the breaker's blast, not with the match.
+  EXPECT_EQ(turn.Score(), 2 * kPiece + kSpecial + 75 + 3 * kPiece);
 }
 
 TEST(CascadeShapes, ASquareMetDirectlyTakesTheSquarePath) {
@@ -300,8 +299,9 @@ TEST(MatchRepeats, ACellListedTwiceIsHitAndScoredOnce) {
   EXPECT_EQ(turn.PieceAt(2, 2)->tileData.tileType, TileType::magnet);
   EXPECT_EQ(tough.tileData.data, 1);
   EXPECT_FALSE(tough.isOnClearingProcess);
-  EXPECT_EQ(turn.ClearingCount(), 4);
-  EXPECT_EQ(turn.Score(), 4 * kPiece + kSpecial + 75);
+  // The run's four, and the four others of the breaker's row.
+  EXPECT_EQ(turn.ClearingCount(), 8);
+  EXPECT_EQ(turn.Score(), 4 * kPiece + kSpecial + 75 + 4 * kPiece);
 }
 
 }  // namespace
