@@ -1,8 +1,9 @@
 #pragma once
 // Event-driven stepping: instead of frames of a fixed dt, the clock jumps to the
 // next moment anything is due (a delayed call or routine wait, a tween's start or
-// end, a component's wake). There the components' updates first get the jump as
-// their dt, as if many small frames had passed; then a frame of dt = 0 runs the
+// end, a component's wake). There the tweens' values are brought up to the
+// moment and the components' updates get the jump as their dt, as if many small
+// frames had passed; then a frame of dt = 0 runs the
 // moment's due calls, tweens and updates, so a pause started by those calls is
 // not charged with time that went by before it. While a component still wants
 // "now", further frames run at the same moment with dt = 0.

@@ -18,10 +18,11 @@ void Session::Step(float dt) {
 
 void Session::StepTo(double time) {
   // The components first live through the time up to the moment, as they
-  // would through the frames of a fine fixed step; then the moment's calls and
-  // tweens run, and the components see what they did, with no time charged to
-  // anything those calls started.
+  // would through the frames of a fine fixed step, with the scene as it stands
+  // then; then the moment's calls and tweens run, and the components see what
+  // they did, with no time charged to anything those calls started.
   clock.AdvanceTo(time);
+  tweens.ApplyValues();
   if (clock.DeltaTime() > 0.0f) frameUpdates.Run(clock.DeltaTime());
   clock.AdvanceTo(time);
   events.OnFrame();

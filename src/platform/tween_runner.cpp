@@ -164,6 +164,33 @@ bool TweenRunner::IsActive(TweenId id) const {
 
 std::size_t TweenRunner::ActiveCount() const { return tweens_.size() - dead_; }
 
+bool TweenRunner::ApplyAt(Tween& tween, double now) {
+  const bool forever = tween.options.loops < 0;
+  const double elapsed = now - tween.startTime;
+  const bool done = !forever && now >= tween.EndTime();
+  float progress = 1.0f;
+  int leg = 0;
+  if (done) {
+    leg = tween.options.loops - 1;
+  } else if (tween.duration > 0.0f) {
+    const double legs = elapsed / static_cast<double>(tween.duration);
+    leg = static_cast<int>(std::floor(legs));
+    progress = static_cast<float>(legs - leg);
+  }
+  const bool backwards = tween.options.loopMode == LoopMode::PingPong && leg % 2 == 1;
+  const float eased = Evaluate(tween.options.ease, progress);
+  Apply(tween, backwards ? 1.0f - eased : eased);
+  return done;
+}
+
+void TweenRunner::ApplyValues() {
+  const double now = clock_.Now() + kTimeEpsilon;
+  const std::size_t count = tweens_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (tweens_[i].alive && tweens_[i].started) ApplyAt(tweens_[i], now);
+  }
+}
+
 void TweenRunner::Update() {
   const double now = clock_.Now() + kTimeEpsilon;
   std::vector<Finished> finished;
@@ -174,22 +201,7 @@ void TweenRunner::Update() {
     Tween& tween = tweens_[i];
     if (!tween.alive || now < tween.startTime) continue;
     if (!tween.started) Begin(tween);
-    const bool forever = tween.options.loops < 0;
-    const double elapsed = now - tween.startTime;
-    const bool done = !forever && now >= tween.EndTime();
-    float progress = 1.0f;
-    int leg = 0;
-    if (done) {
-      leg = tween.options.loops - 1;
-    } else if (tween.duration > 0.0f) {
-      const double legs = elapsed / static_cast<double>(tween.duration);
-      leg = static_cast<int>(std::floor(legs));
-      progress = static_cast<float>(legs - leg);
-    }
-    const bool backwards = tween.options.loopMode == LoopMode::PingPong && leg % 2 == 1;
-    const float eased = Evaluate(tween.options.ease, progress);
-    Apply(tween, backwards ? 1.0f - eased : eased);
-    if (done) {
+    if (ApplyAt(tween, now)) {
       Tween& ended = tweens_[i];  // a value setter may have added tweens
       Kill(ended);
       if (ended.options.onComplete) finished.push_back({ended.EndTime(), ended.id, std::move(ended.options.onComplete)});

@@ -52,6 +52,10 @@ class TweenRunner {
   // Applies the values at the clock's time and calls the completions of the
   // tweens that ended, earliest end first.
   void Update();
+  // Only the values of the running tweens at the clock's time: no tween begins,
+  // ends or calls back. Event-driven frames do this first, so that what is due
+  // at a moment sees the scene as it stands at that moment.
+  void ApplyValues();
   // The next moment a tween starts or ends, if any.
   std::optional<double> NextEventTime() const;
 
@@ -87,6 +91,8 @@ class TweenRunner {
   TweenId Animate(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions options);
   void Begin(Tween& tween);
   void Apply(Tween& tween, float eased);
+  // The value at `now`; true when the tween has ended by then.
+  bool ApplyAt(Tween& tween, double now);
   Vec3 Current(const Tween& tween) const;
 
   const Clock& clock_;

@@ -156,6 +156,20 @@ TEST(EventStepping, APauseStartedAtTheEndOfAJumpRunsInFull) {
   }
 }
 
+// A call that reads where a moving node is (a rocket takes off from a piece)
+// must find it where a fine fixed step would, not where the last frame left it.
+TEST(EventStepping, ACallDueMidTweenSeesTheNodeWhereItIsThen) {
+  Session session;
+  SceneNode node;
+  float seen = -1.0f;
+  session.tweens.MoveLocal(node, {2, 0, 0}, 1.0f);
+  session.scheduler.After(0.25f, [&] { seen = node.localPosition.x; });
+  while (session.StepToNextEvent()) {
+  }
+  EXPECT_NEAR(seen, 0.5f, 1e-5f);
+  EXPECT_EQ(node.localPosition.x, 2.0f);
+}
+
 TEST(EventStepping, FramesLandOnDueCallsAndTweenEventsInOrder) {
   Session session;
   SceneNode node;
