@@ -1,0 +1,60 @@
+#pragma once
+// A level played without a window: its session, the level scene read from the
+// level's text, and the touch queue the game loop reads. Swaps go in as taps
+// through that queue, as a person's would. Frames run at a fixed dt or, with a
+// dt of 0, from event to event (see EventStepper); touches on their way get
+// frames of their own at the same moment.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/input.h"
+#include "platform/session.h"
+#include "services/game_play_scene.h"
+
+namespace orchard {
+class ScriptedSwaps;
+}
+
+namespace orchard::sim {
+
+class HeadlessGame {
+ public:
+  struct Options {
+    std::uint64_t seed = 1;
+    // The level number the scene plays as (tutorials and rules go by it); none keeps the game's default.
+    std::optional<int> levelNumber;
+  };
+
+  // Reads the level; what the reader had to say is in session.log.
+  HeadlessGame(std::string_view levelText, const Options& options);
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+  // The scene starts: the board is built and its opening begins.
+  void Start();
+  // One step: `swaps` may start taps, this frame's touches are published, and
+  // a frame runs. False, event-driven, when nothing is due and no touch is on
+  // its way: nothing more happens without the player.
+  bool Frame(ScriptedSwaps& swaps, float dt);
+
+  // A dialog that ends the level, or asks the player before it goes on, is open.
+  bool LevelOver() const;
+  // Nothing more happens without the player: the level is over, or the board
+  // waits for a swap with every swap asked for made.
+  bool Settled(const ScriptedSwaps& swaps) const;
+  // The stars the win dialog counts: a score equal to a threshold earns its star.
+  int Stars() const;
+  // "won", "lost" or "playing".
+  const char* State() const;
+
+  Session session;
+  InputQueue touches;
+  GamePlayScene scene;
+};
+
+// A file named as the game names its level resources ("MapBlendo7.json", in
+// any folder) plays as that level.
+std::optional<int> LevelNumberOfFile(std::string_view path);
+
+}  // namespace orchard::sim

@@ -1,0 +1,129 @@
+// `orchard sim`, as the built executable.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/lenient_json.h"
+#include "sim/sim_levels.h"
+
+namespace orchard::sim {
+namespace {
+
+struct Output {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+Output Sim(const std::string& arguments) {
+  // Tests may run side by side in several processes.
+  const std::string errFile = ::testing::TempDir() + "orchard_sim_" + std::to_string(getpid()) + ".err";
+  const std::string command = std::string(ORCHARD_EXE) + " sim " + arguments + " 2>" + errFile;
+  Output output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[4096];
+  for (std::size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.out.append(buffer, read);
+  const int status = pclose(pipe);
+  output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(errFile, std::ios::binary);
+  std::ostringstream text;
+  text << err.rdbuf();
+  output.err = text.str();
+  std::remove(errFile.c_str());
+  return output;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(SimCli, JsonHasEveryFigureOfEveryLevel) {
+  const Output run = Sim(LevelPath(1) + " " + LevelPath(3) + " --games 5 --threads 2 --seed 4 --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "") << "no progress bar unless stderr is a terminal";
+  const Json report = Json::parse(run.out);
+  EXPECT_EQ(report["bot"], "greedy");
+  EXPECT_EQ(report["seed"], 4);
+  EXPECT_EQ(report["games"], 5);
+  ASSERT_EQ(report["levels"].size(), 2u);
+  for (const Json& level : report["levels"]) {
+    EXPECT_EQ(level["games"], 5);
+    int starred = 0;
+    for (const char* stars : {"0", "1", "2", "3"}) starred += level["stars"][stars].get<int>();
+    EXPECT_EQ(starred, 5);
+    for (const char* figure : {"movesUsed", "movesLeft"}) {
+      EXPECT_TRUE(level[figure]["mean"].is_number()) << figure;
+      EXPECT_TRUE(level[figure]["best5"].is_number()) << figure;
+    }
+    EXPECT_LE(level["score"]["p10"].get<int>(), level["score"]["p50"].get<int>());
+    EXPECT_LE(level["score"]["p50"].get<int>(), level["score"]["p90"].get<int>());
+    EXPECT_TRUE(level["winRate"].is_number());
+    EXPECT_TRUE(level["wins"].is_number());
+    EXPECT_TRUE(level["difficulty"].is_string());
+    EXPECT_TRUE(level["cutOff"].is_number());
+  }
+  EXPECT_EQ(report["levels"][0]["file"], LevelPath(1));
+}
+
+TEST(SimCli, TableOnStdoutAndCsvInTheFile) {
+  const std::string csv = ::testing::TempDir() + "orchard_sim_" + std::to_string(getpid()) + ".csv";
+  const Output run = Sim(LevelPath(2) + " --games 3 --bot random --csv " + csv);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream table(run.out);
+  std::string header;
+  std::string row;
+  std::getline(table, header);
+  std::getline(table, row);
+  EXPECT_EQ(header.rfind("level", 0), 0u) << header;
+  EXPECT_NE(header.find("win %"), std::string::npos);
+  EXPECT_NE(row.find(LevelPath(2)), std::string::npos);
+  EXPECT_NE(run.out.find("bot random"), std::string::npos);
+  std::istringstream lines(ReadAll(csv));
+  std::getline(lines, header);
+  std::getline(lines, row);
+  EXPECT_EQ(header.rfind("file,games,wins,win_rate,stars_0", 0), 0u) << header;
+  EXPECT_EQ(row.rfind(LevelPath(2) + ",3,", 0), 0u) << row;
+  std::remove(csv.c_str());
+}
+
+TEST(SimCli, BadArgumentsAndFilesSayWhatIsWrong) {
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {"", 2, "orchard sim: at least one level FILE"},
+      {LevelPath(1) + " --games 0", 2, "--games: expected a number of games above 0, got '0'"},
+      {LevelPath(1) + " --bot oracle", 2, "--bot: expected random or greedy, got 'oracle'"},
+      {LevelPath(1) + " --threads", 2, "--threads: needs a value"},
+      {LevelPath(1) + " --fast", 2, "--fast: unknown option"},
+      {"/no/such/level.json", 1, "/no/such/level.json: file: no such file"},
+  };
+  for (const Case& c : cases) {
+    const Output run = Sim(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << c.arguments;
+  }
+}
+
+TEST(SimCli, ALevelThatCannotEndInItsBoundsIsReportedCutOff) {
+  const Output run = Sim(LevelPath(2) + " --games 2 --max-seconds 3 --json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json level = Json::parse(run.out)["levels"][0];
+  EXPECT_EQ(level["cutOff"], 2);
+  EXPECT_EQ(level["difficulty"], "broken");
+}
+
+}  // namespace
+}  // namespace orchard::sim
