@@ -10,6 +10,7 @@
 #include "app/level_commands.h"
 #include "app/play_command.h"
 #include "app/run_command.h"
+#include "app/sim_command.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr std::array COMMANDS{
     Command{"level", orchard::app::RunLevelCommand, orchard::app::LEVEL_USAGE},
     Command{"play", orchard::app::RunPlayCommand, orchard::app::PLAY_USAGE},
     Command{"run", orchard::app::RunRunCommand, orchard::app::RUN_USAGE},
+    Command{"sim", orchard::app::RunSimCommand, orchard::app::SIM_USAGE},
 };
 
 int Usage() {
