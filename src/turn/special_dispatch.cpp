@@ -1,6 +1,7 @@
 #include "turn/special_dispatch.h"
 
 #include "board/special_handlers.h"
+#include "pieces/combine_booster.h"
 
 namespace orchard {
 
@@ -30,7 +31,6 @@ void ActivateSpecial(TileData::TileType type, Grid& effectGrid) {
   }
 }
 
-// The combinations arrive with the special pieces.
-void CombineBoosterActive(MapController&, Tile&, Tile&) {}
+void CombineBoosterActive(MapController& map, Tile& tile1, Tile& tile2) { CombineBooster::Active(map, &tile1, &tile2); }
 
 }  // namespace orchard

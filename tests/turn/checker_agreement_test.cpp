@@ -80,9 +80,10 @@ bool CarryOut(TurnBoard& turn, GridPosition a, GridPosition b, bool& combination
   combination = SwapCombines(*first.GetTile(), *second.GetTile());
   turn.ExchangePieces(first, second);
   const bool resolved = turn.resolver.ProcessSwap(&first, &second);
-  const bool matched = turn.Score() > 0 && turn.ClearingCount() > 0;
+  // A combination clears pieces of its own: only a swap that opened a phase matched.
+  const bool matched = turn.map().isProcessing && turn.Score() > 0 && turn.ClearingCount() > 0;
   EXPECT_EQ(resolved, combination || matched) << "resolver's answer against what it did";
-  EXPECT_FALSE(combination && matched) << "a combination looks for no match";
+  EXPECT_FALSE(combination && turn.map().isProcessing) << "a combination looks for no match";
   return combination || matched;
 }
 

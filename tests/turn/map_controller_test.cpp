@@ -131,7 +131,9 @@ TEST(ProcessSwap, TwoSpecialsCombineWithoutLookingForMatches) {
   Grid& b = turn.At(1, 1);
   turn.ExchangePieces(a, b);
   EXPECT_TRUE(turn.resolver.ProcessSwap(&a, &b));
-  EXPECT_EQ(turn.ClearingCount(), 0);
+  // The column through the first cell and the row through the second, at once.
+  EXPECT_EQ(turn.ClearingCount(), 3);
+  EXPECT_FALSE(turn.PieceAt(1, 0)->isOnClearingProcess);
   EXPECT_FALSE(turn.map().isProcessing) << "the combination runs its own phase";
   EXPECT_TRUE(turn.map().isSwapping);
 }
