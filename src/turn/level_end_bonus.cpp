@@ -7,6 +7,7 @@
 #include "board/grid.h"
 #include "board/map_utilities.h"
 #include "goals/popup_game.h"
+#include "pieces/effect_controller.h"
 #include "platform/session.h"
 #include "turn/board_walk.h"
 #include "turn/game_loop_services.h"
@@ -21,7 +22,6 @@ namespace {
 using TileType = TileData::TileType;
 
 constexpr float kBonusStartDelay = 5.0f;
-constexpr float kStarFlightTime = 0.35f;
 constexpr float kBetweenStars = 0.05f;
 constexpr float kAfterLastStar = 0.35f;
 constexpr float kBetweenSpecials = 0.5f;
@@ -87,11 +87,14 @@ void GamePlayController::SetTileType() {
 
 void GamePlayController::SendBonusStar(Tile* tile) {
   if (tile == nullptr || tile->grid == nullptr) return;
+  if (EffectController* effects = session_.services.effectController) {
+    effects->CreateEffectStarEnd(panels._moves.WorldPosition(), *tile);
+  }
   Grid* cell = tile->grid;
   session_.trace.Emit("bonus_star", [cell](Json& line) { line["cell"] = CellField(*cell); });
   // The piece is turned when the star arrives, if it is still there.
   session_.scheduler.After(
-      kStarFlightTime,
+      EffectController::STAR_END_FLIGHT_TIME,
       [this, cell, tile] {
         if (cell->GetTile() == tile) RandomTileType(tile);
       },

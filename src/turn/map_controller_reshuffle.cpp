@@ -5,6 +5,7 @@
 
 #include "board/map_utilities.h"
 #include "board/tile_spawner.h"
+#include "pieces/loop_hold.h"
 #include "platform/session.h"
 #include "turn/game_play_controller.h"
 #include "turn/map_controller.h"
@@ -15,19 +16,13 @@ namespace {
 
 constexpr float kStagger = 0.005f;  // between the pieces flying in
 constexpr float kSettleTime = 0.19f;
-
-void TraceHold(Session& session, const char* event, int count) {
-  session.trace.Emit(event, [count](Json& line) {
-    line["by"] = "reshuffle";
-    line["count"] = count;
-  });
-}
+constexpr std::string_view kHolder = "reshuffle";
 
 }  // namespace
 
 void MapController::NoMoreMove() {
   if (noMoreMoveBottle == nullptr || noMoreMoveBottle->animating || gamePlayController == nullptr) return;
-  TraceHold(session_, "hold_taken", ++gamePlayController->gameInterceptorCount);
+  TakeHold(session_, kHolder);
   float t = noMoreMoveBottle->ShowBottle(0.0f);
   t += noMoreMoveBottle->OpenCap(t);
   session_.scheduler.After(
@@ -63,8 +58,7 @@ void MapController::PutTilesInBottle() {
 void MapController::FinishReshuffle() {
   if (gamePlayController == nullptr) return;
   gamePlayController->SetExecutionDelay(0.1f, 0.15f);
-  int& holds = gamePlayController->gameInterceptorCount;
-  if (holds >= 1) TraceHold(session_, "hold_released", --holds);
+  ReleaseHold(session_, kHolder);
   // The dealt board is tested in a phase of its own, which ends the turn again.
   if (!isProcessing) StartProcessingPhase(false);
   gamePlayController->cascadeFlag = true;
