@@ -10,6 +10,7 @@ namespace orchard::sim {
 //   NoSwap: the board waited for a swap and the bot found none that does anything;
 //   Stalled: nothing was due and the board took no swap (a turn that never settles).
 enum class CutOff { None, VirtualTime, Frames, NoSwap, Stalled };
+inline constexpr int CUT_OFF_COUNT = 5;
 
 std::string_view CutOffName(CutOff cutOff);
 

@@ -52,7 +52,10 @@ LevelStats Summarise(std::span<const GameResult> games) {
   for (const GameResult& game : games) {
     stats.wins += game.won;
     stats.stars[static_cast<std::size_t>(std::clamp(game.stars, 0, 3))] += 1;
-    stats.cutOff += game.cutOff != CutOff::None;
+    if (game.cutOff != CutOff::None) {
+      ++stats.cutOff;
+      ++stats.cutOffBy[static_cast<std::size_t>(game.cutOff)];
+    }
     scores.push_back(game.score);
   }
   stats.winRate = static_cast<double>(stats.wins) / stats.games;

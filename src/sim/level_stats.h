@@ -27,6 +27,7 @@ struct LevelStats {
   int scoreP50 = 0;
   int scoreP90 = 0;
   int cutOff = 0;
+  std::array<int, CUT_OFF_COUNT> cutOffBy{};  // indexed by CutOff; [None] stays 0
   std::string_view difficulty;
 };
 

@@ -21,6 +21,16 @@ Json MeanAndBestJson(const MeanAndBest& figure) {
   return Json{{"mean", Rounded(figure.mean)}, {"best5", Rounded(figure.best5)}};
 }
 
+// Why games were cut off, by reason, the reasons that happened only.
+Json CutOffJson(const LevelStats& stats) {
+  Json reasons = Json::object();
+  for (int reason = 1; reason < CUT_OFF_COUNT; ++reason) {
+    const int count = stats.cutOffBy[static_cast<std::size_t>(reason)];
+    if (count > 0) reasons[std::string(CutOffName(static_cast<CutOff>(reason)))] = count;
+  }
+  return reasons;
+}
+
 std::string Pad(const std::string& text, std::size_t width, bool left = false) {
   if (text.size() >= width) return text;
   const std::string fill(width - text.size(), ' ');
@@ -52,6 +62,7 @@ Json ReportJson(const SimReport& report) {
         {"score", Json{{"p10", s.scoreP10}, {"p50", s.scoreP50}, {"p90", s.scoreP90}}},
         {"difficulty", std::string(s.difficulty)},
         {"cutOff", s.cutOff},
+        {"cutOffBy", CutOffJson(s)},
     });
   }
   return Json{{"bot", report.bot},

@@ -72,5 +72,13 @@ TEST(LevelStats, DifficultyWords) {
   EXPECT_EQ(Summarise({}).difficulty, "unbeaten");
 }
 
+TEST(LevelStats, CutOffGamesAreCountedByReason) {
+  const std::vector<GameResult> games{Game(false, 0, 10, 0, CutOff::NoSwap), Game(true, 2, 20),
+                                      Game(false, 0, 30, 0, CutOff::VirtualTime), Game(false, 0, 40, 0, CutOff::NoSwap)};
+  const LevelStats stats = Summarise(games);
+  EXPECT_EQ(stats.cutOff, 3);
+  EXPECT_EQ(stats.cutOffBy, (std::array<int, CUT_OFF_COUNT>{0, 1, 0, 2, 0}));
+}
+
 }  // namespace
 }  // namespace orchard::sim

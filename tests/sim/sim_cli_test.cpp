@@ -47,7 +47,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 TEST(SimCli, JsonHasEveryFigureOfEveryLevel) {
-  const Output run = Sim(LevelPath(1) + " " + LevelPath(3) + " --games 5 --threads 2 --seed 4 --json");
+  const Output run = Sim(LevelPath(1) + " " + LevelPath(3) + " --games 5 --threads 2 --seed 4 --json --max-seconds 120");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "") << "no progress bar unless stderr is a terminal";
   const Json report = Json::parse(run.out);
@@ -70,6 +70,7 @@ TEST(SimCli, JsonHasEveryFigureOfEveryLevel) {
     EXPECT_TRUE(level["wins"].is_number());
     EXPECT_TRUE(level["difficulty"].is_string());
     EXPECT_TRUE(level["cutOff"].is_number());
+    EXPECT_TRUE(level["cutOffBy"].is_object());
   }
   EXPECT_EQ(report["levels"][0]["file"], LevelPath(1));
 }
@@ -122,6 +123,7 @@ TEST(SimCli, ALevelThatCannotEndInItsBoundsIsReportedCutOff) {
   ASSERT_EQ(run.status, 0) << run.err;
   const Json level = Json::parse(run.out)["levels"][0];
   EXPECT_EQ(level["cutOff"], 2);
+  EXPECT_EQ(level["cutOffBy"], Json::parse(R"({"virtual time": 2})"));
   EXPECT_EQ(level["difficulty"], "broken");
 }
 

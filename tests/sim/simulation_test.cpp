@@ -21,6 +21,7 @@ TEST(Simulation, TheSameSeedGivesTheSameReportWhateverTheThreads) {
     options.bot = bot;
     options.games = 6;
     options.seed = 11;
+    options.bounds.virtualSeconds = 120.0;  // a game that goes round in circles is cut off soon
     options.threads = 1;
     const std::string one = JsonOf(levels, options);
     options.threads = 4;
