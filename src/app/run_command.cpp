@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,10 +13,10 @@
 #include "app/file_text.h"
 #include "board/grid.h"
 #include "level/level_check.h"
-#include "platform/input.h"
 #include "platform/lenient_json.h"
 #include "platform/session.h"
 #include "services/game_play_scene.h"
+#include "sim/headless_game.h"
 #include "turn/scripted_swaps.h"
 
 namespace orchard::app {
@@ -111,18 +110,6 @@ std::optional<RunOptions> ParseOptions(std::span<const std::string> args, std::s
   return options;
 }
 
-// A file named as the game names its level resources ("MapBlendo7.json") is
-// played as that level; any other keeps the game's default number.
-std::optional<int> LevelNumberOfFile(const std::string& file) {
-  const std::string stem = std::filesystem::path(file).stem().string();
-  constexpr std::string_view kPrefix = "MapBlendo";
-  int number = 0;
-  if (!stem.starts_with(kPrefix) || !lenient::ParseInt(std::string_view(stem).substr(kPrefix.size()), number)) {
-    return std::nullopt;
-  }
-  return number;
-}
-
 Json CellReport(const Grid& grid) {
   Json cell{{"c", grid.gridPosition.column}, {"r", grid.gridPosition.row}, {"hole", grid.IsHole()}};
   if (grid.IsHole()) return cell;
@@ -134,36 +121,9 @@ Json CellReport(const Grid& grid) {
   return cell;
 }
 
-// The stars the win dialog counts: a score equal to a threshold earns its star.
-int StarsOf(const Contance& level) {
-  int stars = 0;
-  for (const int threshold : level.SCORES) {
-    if (level.SCORE >= threshold) ++stars;
-  }
-  return stars;
-}
-
-const char* StateOf(const Contance& level) {
-  if (level.GAME_WIN) return "won";
-  if (level.GAME_LOSE) return "lost";
-  return "playing";
-}
-
-// A dialog that ends the level, or asks the player before it goes on, is open.
-bool LevelOver(const GamePlayScene& scene) {
-  const CallRecorder& dialogs = scene.popupGame.requests();
-  return dialogs.Count("Win") > 0 || dialogs.Count("Lose") > 0 || scene.popupGame.IsBuyMoveOpen();
-}
-
-// Nothing more happens without the player: the level is over, or the board
-// waits for a swap (with every swap asked for made).
-bool Settled(const GamePlayScene& scene, const ScriptedSwaps& swaps) {
-  if (scene.gamePlayController.IsCheckingState()) return false;
-  return LevelOver(scene) || (swaps.Done() && scene.gamePlayController.IsAcceptingInput());
-}
-
-Json Report(const RunOptions& options, GamePlayScene& scene, const Session& session,
-            const ScriptedSwaps& swaps, bool cutOff) {
+Json Report(const RunOptions& options, const sim::HeadlessGame& game, const ScriptedSwaps& swaps, bool cutOff) {
+  const Session& session = game.session;
+  const GamePlayScene& scene = game.scene;
   const Contance& level = session.contance;
   Json swapList = Json::array();
   for (const ScriptedSwaps::Swap& swap : swaps.swaps()) {
@@ -183,9 +143,9 @@ Json Report(const RunOptions& options, GamePlayScene& scene, const Session& sess
               {"time", session.clock.Now()},
               {"cut_off", cutOff},
               {"score", level.SCORE},
-              {"stars", StarsOf(level)},
+              {"stars", game.Stars()},
               {"moves_left", session.gameManager.MOVE},
-              {"state", StateOf(level)},
+              {"state", game.State()},
               {"swaps", std::move(swapList)},
               {"dialogs", std::move(dialogs)},
               {"board", Json{{"width", scene.mapBuilding.BoardWidth()},
@@ -209,9 +169,8 @@ int RunRunCommand(const CommandContext& context) {
     return EXIT_PROBLEMS;
   }
 
-  Session session(SessionOptions{.seed = options.seed});
-  if (const std::optional<int> number = LevelNumberOfFile(options.file)) session.contance.NUMBER_LEVEL = *number;
-  GamePlayScene scene(session, *text);
+  sim::HeadlessGame game(*text, {.seed = options.seed, .levelNumber = sim::LevelNumberOfFile(options.file)});
+  Session& session = game.session;
   // What the reader found wrong; a level it could not read is not played.
   bool readErrors = false;
   for (const LogLine& line : session.log.lines()) {
@@ -228,25 +187,21 @@ int RunRunCommand(const CommandContext& context) {
     });
   }
 
-  InputQueue touches;
-  scene.SetInput(touches);
-  scene.Start();
-  ScriptedSwaps swaps(scene.gamePlayController, scene.inputControl, touches, options.swaps);
+  game.Start();
+  ScriptedSwaps swaps(game.scene.gamePlayController, game.scene.inputControl, game.touches, options.swaps);
   const double end = options.seconds.value_or(kLongestRun);
   const double halfFrame = static_cast<double>(options.dt) * 0.5;
   bool settled = false;
   while (session.clock.Now() + halfFrame < end) {
-    swaps.BeforeFrame();
-    touches.NextFrame();
-    session.Step(options.dt);
-    if (!options.seconds && Settled(scene, swaps)) {
+    game.Frame(swaps, options.dt);
+    if (!options.seconds && game.Settled(swaps)) {
       settled = true;
       break;
     }
   }
   swaps.GiveUpPending();
   const bool cutOff = !options.seconds && !settled;
-  context.out << Report(options, scene, session, swaps, cutOff).dump(2, ' ', false, Json::error_handler_t::replace)
+  context.out << Report(options, game, swaps, cutOff).dump(2, ' ', false, Json::error_handler_t::replace)
               << "\n";
   return EXIT_OK;
 }
