@@ -22,7 +22,10 @@ void Session::StepTo(double time) {
   // then; then the moment's calls and tweens run, and the components see what
   // they did, with no time charged to anything those calls started.
   clock.AdvanceTo(time);
-  tweens.ApplyValues();
+  // A call due now runs before the tweens update: let it find the scene as it
+  // stands at this moment.
+  const std::optional<double> due = scheduler.NextDueTime();
+  if (due && *due <= clock.Now() + kTimeEpsilon) tweens.ApplyValues();
   if (clock.DeltaTime() > 0.0f) frameUpdates.Run(clock.DeltaTime());
   clock.AdvanceTo(time);
   events.OnFrame();
