@@ -1,0 +1,144 @@
+// Games of the shipped levels played to their end by the greedy bot, headless:
+// event-driven beside the fixed 1/60 s step of the plain headless runner, on
+// one core and over threads; and the heap a game's session holds.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/bot.h"
+#include "sim/bot_game.h"
+#include "sim/game_seed.h"
+#include "sim/headless_game.h"
+#include "sim/parallel_games.h"
+#include "sim/simulation.h"
+
+namespace orchard::sim {
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+// Every shipped level this many times, game g with the seed `orchard sim --seed 1`
+// gives game g: on one core in both clock modes, and over threads.
+constexpr int kGamesPerLevelOneCore = 10;
+constexpr int kGamesPerLevelThreads = 80;
+
+std::filesystem::path LevelFolder() {
+  if (const char* assets = std::getenv("ORCHARD_ASSETS"); assets != nullptr && *assets != '\0') {
+    return std::filesystem::path(assets) / "levels";
+  }
+  return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "levels";
+}
+
+// The shipped levels, in number order.
+const std::vector<SimLevel>& Levels() {
+  static const std::vector<SimLevel> levels = [] {
+    std::vector<SimLevel> read;
+    for (int number = 1;; ++number) {
+      const std::string name = "MapBlendo" + std::to_string(number) + ".json";
+      std::ifstream in(LevelFolder() / name, std::ios::binary);
+      if (!in) break;
+      std::ostringstream text;
+      text << in.rdbuf();
+      read.push_back({name, text.str(), number});
+    }
+    return read;
+  }();
+  return levels;
+}
+
+// One game per iteration, going round the levels.
+void PlayOneCore(benchmark::State& state, float dt) {
+  const auto& levels = Levels();
+  if (levels.empty()) {
+    state.SkipWithError(("no levels in " + LevelFolder().string()).c_str());
+    return;
+  }
+  std::int64_t moves = 0;
+  std::int64_t games = 0;
+  std::int64_t cutOff = 0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    const SimLevel& level = levels[static_cast<std::size_t>(games) % levels.size()];
+    const std::uint64_t seed = GameSeed(1, static_cast<std::uint64_t>(games) / levels.size() % kGamesPerLevelOneCore);
+    GreedyBot bot;
+    const GameResult result = PlayBotGame(level.text, bot, {.seed = seed, .levelNumber = level.number, .dt = dt});
+    moves += result.movesUsed;
+    frames += static_cast<std::int64_t>(result.frames);
+    cutOff += result.cutOff != CutOff::None;
+    ++games;
+  }
+  state.counters["moves_per_s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+  state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+  state.counters["frames_per_game"] = static_cast<double>(frames) / static_cast<double>(std::max<std::int64_t>(games, 1));
+  state.counters["moves_per_game"] = static_cast<double>(moves) / static_cast<double>(std::max<std::int64_t>(games, 1));
+  state.counters["cut_off"] = static_cast<double>(cutOff);
+}
+
+void BM_GreedyGamesEventDriven(benchmark::State& state) { PlayOneCore(state, 0.0f); }
+BENCHMARK(BM_GreedyGamesEventDriven)->Unit(benchmark::kMillisecond)->Iterations(8 * kGamesPerLevelOneCore);
+
+// The baseline: the same games at the headless runner's fixed step.
+void BM_GreedyGamesFixedStep60(benchmark::State& state) { PlayOneCore(state, kFixedStep); }
+BENCHMARK(BM_GreedyGamesFixedStep60)->Unit(benchmark::kMillisecond)->Iterations(8 * kGamesPerLevelOneCore);
+
+// The simulator's own threads: every level kGamesPerLevelThreads times per iteration.
+// moves_per_s_per_core at T threads against 1 thread is the scaling.
+void BM_GreedyGamesOnThreads(benchmark::State& state) {
+  const int threads = static_cast<int>(state.range(0));
+  SimOptions options;
+  options.games = kGamesPerLevelThreads;
+  options.threads = threads;
+  std::int64_t moves = 0;
+  std::int64_t games = 0;
+  for (auto _ : state) {
+    for (const auto& level : PlayLevels(Levels(), options)) {
+      for (const GameResult& game : level) moves += game.movesUsed;
+      games += static_cast<std::int64_t>(level.size());
+    }
+  }
+  state.counters["moves_per_s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+  state.counters["moves_per_s_per_core"] =
+      benchmark::Counter(static_cast<double>(moves) / threads, benchmark::Counter::kIsRate);
+  state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GreedyGamesOnThreads)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// The heap one game's session holds: with its level loaded and its opening
+// played, and at the end of a greedy game. The largest over the levels.
+void BM_SessionMemory(benchmark::State& state) {
+  std::size_t opened = 0;
+  std::size_t ended = 0;
+  for (auto _ : state) {
+    for (const SimLevel& level : Levels()) {
+      const std::size_t before = HeapInUse();
+      HeadlessGame game(level.text, {.seed = 1, .levelNumber = level.number});
+      game.session.log.SetKeepLines(false);
+      game.Start();
+      game.session.Run(3.0f, 0.0f);
+      opened = std::max(opened, HeapInUse() - before);
+      GreedyBot bot;
+      PlayBotGame(game, bot, {});
+      ended = std::max(ended, HeapInUse() - before);
+    }
+  }
+  state.counters["opened_bytes"] = static_cast<double>(opened);
+  state.counters["ended_bytes"] = static_cast<double>(ended);
+}
+BENCHMARK(BM_SessionMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orchard::sim
