@@ -81,11 +81,20 @@ void PlayOneCore(benchmark::State& state, float dt) {
 }
 
 void BM_GreedyGamesEventDriven(benchmark::State& state) { PlayOneCore(state, 0.0f); }
-BENCHMARK(BM_GreedyGamesEventDriven)->Unit(benchmark::kMillisecond)->Iterations(8 * kGamesPerLevelOneCore);
+// The same games several times over: the median stands up to a busy machine.
+BENCHMARK(BM_GreedyGamesEventDriven)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8 * kGamesPerLevelOneCore)
+    ->Repetitions(7)
+    ->DisplayAggregatesOnly(true);
 
 // The baseline: the same games at the headless runner's fixed step.
 void BM_GreedyGamesFixedStep60(benchmark::State& state) { PlayOneCore(state, kFixedStep); }
-BENCHMARK(BM_GreedyGamesFixedStep60)->Unit(benchmark::kMillisecond)->Iterations(8 * kGamesPerLevelOneCore);
+BENCHMARK(BM_GreedyGamesFixedStep60)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8 * kGamesPerLevelOneCore)
+    ->Repetitions(7)
+    ->DisplayAggregatesOnly(true);
 
 // The simulator's own threads: every level kGamesPerLevelThreads times per iteration.
 // moves_per_s_per_core at T threads against 1 thread is the scaling.
@@ -113,7 +122,9 @@ BENCHMARK(BM_GreedyGamesOnThreads)
     ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(2)
+    ->Repetitions(3)
+    ->DisplayAggregatesOnly(true);
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
