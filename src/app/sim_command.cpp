@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <iostream>
@@ -124,14 +123,14 @@ std::optional<sim::SimLevel> ReadLevel(const std::string& file, std::ostream& er
   return level;
 }
 
-// "[#########...........]  45%  450/1000 games", redrawn in place.
+// "[#########.....................] 30%  300/1000 games", redrawn in place.
 sim::Progress ProgressBar(std::ostream& err) {
   return [&err](std::size_t done, std::size_t total) {
     constexpr std::size_t kWidth = 30;
     const std::size_t filled = total == 0 ? kWidth : done * kWidth / total;
-    err << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] " << std::to_string(
-               total == 0 ? 100 : done * 100 / total)
-        << "%  " << done << "/" << total << " games" << (done >= total ? "\n" : "") << std::flush;
+    const std::size_t percent = total == 0 ? 100 : done * 100 / total;
+    err << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, '.') << "] " << percent << "%  " << done
+        << "/" << total << " games" << (done >= total ? "\n" : "") << std::flush;
   };
 }
 
