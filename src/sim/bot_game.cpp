@@ -47,7 +47,7 @@ GameResult PlayBotGame(HeadlessGame& game, Bot& bot, const BotGameOptions& optio
     if (taps->Done()) countMove();
     const bool enough = options.moves && result.movesUsed >= *options.moves;
     if (enough && game.Settled(*taps)) break;
-    if (!enough && taps->Done() && loop.IsAcceptingInput()) {
+    if (!enough && taps->Done() && game.AwaitsSwap()) {
       const std::optional<Swap> swap = bot.Choose(game.scene);
       if (!swap) {
         result.cutOff = CutOff::NoSwap;

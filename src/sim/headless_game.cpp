@@ -1,5 +1,7 @@
 #include "sim/headless_game.h"
 
+#include "board/grid.h"
+#include "board/tile.h"
 #include "platform/lenient_json.h"
 #include "turn/scripted_swaps.h"
 
@@ -43,7 +45,17 @@ bool HeadlessGame::LevelOver() const {
 
 bool HeadlessGame::Settled(const ScriptedSwaps& swaps) const {
   if (scene.gamePlayController.IsCheckingState()) return false;
-  return LevelOver() || (swaps.Done() && scene.gamePlayController.IsAcceptingInput());
+  return LevelOver() || (swaps.Done() && AwaitsSwap());
+}
+
+bool HeadlessGame::AwaitsSwap() const {
+  if (!scene.gamePlayController.IsAcceptingInput()) return false;
+  // A turn can close while a blast's last pieces still shrink; their clear reopens it.
+  for (const auto& cell : scene.mapController.gridList) {
+    const Tile* piece = cell->GetTile();
+    if (piece != nullptr && (piece->isOnClearingProcess || piece->isMoving)) return false;
+  }
+  return true;
 }
 
 int HeadlessGame::Stars() const {

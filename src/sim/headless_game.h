@@ -43,6 +43,8 @@ class HeadlessGame {
   // Nothing more happens without the player: the level is over, or the board
   // waits for a swap with every swap asked for made.
   bool Settled(const ScriptedSwaps& swaps) const;
+  // The loop takes input and every piece is at rest: the moment a player's next swap is made.
+  bool AwaitsSwap() const;
   // The stars the win dialog counts: a score equal to a threshold earns its star.
   int Stars() const;
   // "won", "lost" or "playing".

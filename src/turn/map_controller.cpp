@@ -81,8 +81,14 @@ void MapController::ExecuteTile(Tile* tile, Grid* effectGrid, bool ignoreEffect,
   Grid* cell = tile->grid;
   const TileType type = tile->tileData.tileType;
   if (!ignoreEffect && FiresWhenExecuted(type)) {
-    AddScore(kSpecialScore);
     if (!cell->IsHole()) cell->Damage(affectNearby);
+    // A special that survives its hit (caged, still changing kind, sugar-coated) stays and does not fire:
+    // firing it anyway let two such specials in each other's line fire each other without end.
+    if (!tile->isOnClearingProcess) {
+      AddToEmptyGrids(cell);
+      return;
+    }
+    AddScore(kSpecialScore);
     if (effectGrid != nullptr && !effectGrid->IsHole()) {
       if (session_.contance.GAME_WIN) {
         // The end-of-level bonus fires every special as a line, a moment later.
@@ -97,6 +103,10 @@ void MapController::ExecuteTile(Tile* tile, Grid* effectGrid, bool ignoreEffect,
   } else {
     cell->Damage(affectNearby);
   }
+  AddToEmptyGrids(cell);
+}
+
+void MapController::AddToEmptyGrids(Grid* cell) {
   if (std::find(emptyGrids.begin(), emptyGrids.end(), cell) == emptyGrids.end()) emptyGrids.push_back(cell);
 }
 

@@ -118,6 +118,7 @@ class MapController {
   Session& session() const { return session_; }
 
  private:
+  void AddToEmptyGrids(Grid* cell);
   void StartPlay();
   // A move is left, or the tutorial of level 4 lets the board through without one.
   bool BoardIsAlive();

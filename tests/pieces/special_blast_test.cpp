@@ -201,6 +201,59 @@ TEST(SpecialBlast, SpecialsInAnAreaFireInTurnEachOnceAndRainbowsJustGo) {
   EXPECT_EQ(board.turn.board.ClipCount("boom"), 1);
 }
 
+struct Placed {
+  Cell at;
+  TileType type;
+  const char* modifier;  // empty: none
+};
+
+struct SurvivorCase {
+  const char* name;
+  std::vector<Placed> specials;
+  Cell fired;
+  Rows gone;
+  int score;
+};
+
+// A special that outlives its hit stays on its cell and does not fire. Two such
+// specials in each other's line used to fire each other without end.
+TEST(SpecialBlast, ASpecialThatSurvivesItsHitStaysAndDoesNotFire) {
+  const SurvivorCase cases[] = {
+      {"caged row breaker in a column's line",
+       {{{1, 0}, TileType::column_breaker, ""}, {{1, 2}, TileType::row_breaker, "ice_cage"}},
+       {1, 0},
+       {"o x o",
+        "o o o",
+        "o x o",
+        "o x o"},
+       kSpecial + 3 * kPiece},
+      {"two coated column breakers in one column",
+       {{{1, 1}, TileType::column_breaker, "color"}, {{1, 2}, TileType::column_breaker, "color"}},
+       {1, 2},
+       {"o o o",
+        "o o o",
+        "o o o",
+        "o o o"},
+       0},
+  };
+  for (const SurvivorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpecialBoard board({"_ _ _",
+                        "_ _ _",
+                        "_ _ _",
+                        "_ _ _"});
+    for (const Placed& placed : c.specials) {
+      Tile& piece = board.Become(placed.at.column, placed.at.row, placed.type);
+      if (*placed.modifier == '\0') continue;
+      piece.SetTileModifierType(placed.modifier);
+      piece.tileData.data = 5;
+    }
+    Fire(board, c.fired);
+    EXPECT_EQ(board.Gone(), c.gone);
+    EXPECT_EQ(board.Score(), c.score);
+  }
+}
+
 struct ClearCase {
   TileType type;
   float time;

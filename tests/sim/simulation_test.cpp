@@ -31,6 +31,22 @@ TEST(Simulation, TheSameSeedGivesTheSameReportWhateverTheThreads) {
   }
 }
 
+// A blast's last pieces may still shrink when the turn closes: the bot waits for
+// them instead of finding no swap, and games run to their end.
+TEST(Simulation, EveryShippedLevelPlaysToItsEnd) {
+  std::vector<SimLevel> levels;
+  for (int number = 1; number <= 8; ++number) levels.push_back(ShippedLevel(number));
+  SimOptions options;
+  options.games = 12;
+  const auto results = PlayLevels(levels, options);
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    for (const GameResult& game : results[level]) {
+      EXPECT_EQ(game.cutOff, CutOff::None) << levels[level].file << ": " << CutOffName(game.cutOff);
+      EXPECT_GT(game.movesUsed, 0) << levels[level].file;
+    }
+  }
+}
+
 TEST(Simulation, GamesPastTheirBoundsAreCutOffAndCounted) {
   const std::vector<SimLevel> levels{ShippedLevel(2)};
   struct Case {
