@@ -1,6 +1,5 @@
 // `orchard level show FILE --board [--seed N]`, run as the built executable.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,44 +7,27 @@
 #include <string>
 
 #include "platform/lenient_json.h"
+#include "support/orchard_process.h"
 
 namespace orchard {
 namespace {
-
-struct Output {
-  int status = -1;
-  std::string text;
-};
-
-// Standard output, or standard error alone with `errors`.
-Output Orchard(const std::string& arguments, bool errors = false) {
-  const std::string command = std::string(ORCHARD_EXE) + " " + arguments + (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
-  Output run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.text.append(buffer, read);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 std::string Shipped(int number) {
   return std::string(ORCHARD_ASSET_DIR) + "/levels/MapBlendo" + std::to_string(number) + ".json";
 }
 
 TEST(BoardView, TheSameSeedShowsTheSameBoard) {
-  const Output first = Orchard("level show " + Shipped(1) + " --board --seed 9");
+  const ProcessOutput first = RunOrchard("level show " + Shipped(1) + " --board --seed 9");
   ASSERT_EQ(first.status, 0);
-  EXPECT_EQ(Orchard("level show " + Shipped(1) + " --board --seed 9").text, first.text);
-  EXPECT_NE(Orchard("level show " + Shipped(1) + " --board --seed 10").text, first.text);
-  EXPECT_EQ(Json::parse(first.text)["seed"], 9);
+  EXPECT_EQ(RunOrchard("level show " + Shipped(1) + " --board --seed 9").out, first.out);
+  EXPECT_NE(RunOrchard("level show " + Shipped(1) + " --board --seed 10").out, first.out);
+  EXPECT_EQ(Json::parse(first.out)["seed"], 9);
 }
 
 TEST(BoardView, ShowsEveryCellTheHintAndTheMoves) {
-  const Output run = Orchard("level show " + Shipped(2) + " --board");
+  const ProcessOutput run = RunOrchard("level show " + Shipped(2) + " --board");
   ASSERT_EQ(run.status, 0);
-  const Json board = Json::parse(run.text);
+  const Json board = Json::parse(run.out);
   EXPECT_EQ(board["width"], 7);
   EXPECT_EQ(board["height"], 7);
   ASSERT_EQ(board["cells"].size(), 49u);
@@ -80,19 +62,19 @@ TEST(BoardView, NotesRecordsOutsideTheBoard) {
   const std::string file = ::testing::TempDir() + "board_view_outside.json";
   std::ofstream(file) << R"({"data": {"level": [{"width": 2, "height": 1, "colors": {"red": 1},
       "objects": {"0_0": {"type": "match_object", "color": "red"}, "2_0": {"type": "empty"}}}]}})";
-  const Output notes = Orchard("level show " + file + " --board", true);
+  const ProcessOutput notes = RunOrchard("level show " + file + " --board");
   EXPECT_EQ(notes.status, 0);
-  EXPECT_NE(notes.text.find(file + ": objects[\"2_0\"]: cell 2,0 is outside the 2x1 board; ignored"),
+  EXPECT_NE(notes.err.find(file + ": objects[\"2_0\"]: cell 2,0 is outside the 2x1 board; ignored"),
             std::string::npos)
-      << notes.text;
+      << notes.err;
   std::remove(file.c_str());
 }
 
 TEST(BoardView, RejectsMalformedOptions) {
   for (const std::string options : {"--board --seed", "--board --seed x", "--board --seed 3 4", "--board --colour 3"}) {
-    EXPECT_EQ(Orchard("level show " + Shipped(1) + " " + options).status, 2) << options;
+    EXPECT_EQ(RunOrchard("level show " + Shipped(1) + " " + options).status, 2) << options;
   }
-  EXPECT_EQ(Orchard("level show /nonexistent/level.json --board").status, 1);
+  EXPECT_EQ(RunOrchard("level show /nonexistent/level.json --board").status, 1);
 }
 
 }  // namespace

@@ -1,48 +1,18 @@
 // Runs the built `orchard` executable for the level tools.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "level_text.h"
 #include "platform/lenient_json.h"
+#include "support/orchard_process.h"
 
 namespace orchard {
 namespace {
 
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-Result RunOrchard(const std::string& arguments) {
-  // ctest runs tests in parallel processes: one stderr file per process.
-  const std::string err_file = ::testing::TempDir() + "orchard_cli_stderr_" + std::to_string(getpid()) + ".txt";
-  const std::string command = std::string(ORCHARD_EXE) + " " + arguments + " 2>" + err_file;
-  Result result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[4096];
-  std::size_t read = 0;
-  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, read);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(err_file);
-  std::ostringstream text;
-  text << err.rdbuf();
-  result.err = text.str();
-  std::remove(err_file.c_str());
-  return result;
-}
-
 TEST(LevelCli, CheckListsEachProblemAndFailsTheRun) {
   const std::string file = testing::FixturePath("broken.json");
-  const Result result = RunOrchard("level check " + file);
+  const ProcessOutput result = RunOrchard("level check " + file);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out,
             file + ": mode: unknown mode \"arcade\" (one of order_fulfillment, boss_battle, popsicle, clear_juice)\n" +
@@ -55,7 +25,7 @@ TEST(LevelCli, CheckListsEachProblemAndFailsTheRun) {
 }
 
 TEST(LevelCli, CheckPassesCleanFilesSilently) {
-  const Result result = RunOrchard("level check " + testing::FixturePath("every_section.json") + " " +
+  const ProcessOutput result = RunOrchard("level check " + testing::FixturePath("every_section.json") + " " +
                             std::string(ORCHARD_ASSET_DIR) + "/levels/MapBlendo1.json");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "");
@@ -63,7 +33,8 @@ TEST(LevelCli, CheckPassesCleanFilesSilently) {
 
 TEST(LevelCli, CheckReportsFilesItCannotReadAndGoesOn) {
   const std::string clean = testing::FixturePath("every_section.json");
-  const Result result = RunOrchard("level check /nonexistent/level.json " + std::string(ORCHARD_TEST_LEVELS) + " " + clean);
+  const ProcessOutput result =
+      RunOrchard("level check /nonexistent/level.json " + std::string(ORCHARD_TEST_LEVELS) + " " + clean);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "/nonexistent/level.json: file: no such file\n" + std::string(ORCHARD_TEST_LEVELS) +
                             ": file: is a directory, not a level file\n");
@@ -72,7 +43,7 @@ TEST(LevelCli, CheckReportsFilesItCannotReadAndGoesOn) {
 }
 
 TEST(LevelCli, ShowPrintsTheStoreWithRecordFieldNames) {
-  const Result result = RunOrchard("level show " + testing::FixturePath("every_section.json"));
+  const ProcessOutput result = RunOrchard("level show " + testing::FixturePath("every_section.json"));
   ASSERT_EQ(result.status, 0) << result.err;
   const Json shown = Json::parse(result.out);
   std::string keys;
@@ -99,7 +70,7 @@ TEST(LevelCli, ShowPrintsTheStoreWithRecordFieldNames) {
 }
 
 TEST(LevelCli, ShowStillPrintsWhatWasReadWhenReadingStops) {
-  const Result result = RunOrchard("level show " + testing::FixturePath("broken.json"));
+  const ProcessOutput result = RunOrchard("level show " + testing::FixturePath("broken.json"));
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, testing::FixturePath("broken.json") +
                             ": Got Errors...scores[3]: \"scores\" has more than three entries\n");
@@ -110,7 +81,7 @@ TEST(LevelCli, ShowStillPrintsWhatWasReadWhenReadingStops) {
 
 TEST(LevelCli, BadCommandLinesGiveUsageAndStatusTwo) {
   for (const char* arguments : {"level", "level show", "level show a b", "level check", "level frob x", "frob"}) {
-    const Result result = RunOrchard(arguments);
+    const ProcessOutput result = RunOrchard(arguments);
     EXPECT_EQ(result.status, 2) << arguments;
     EXPECT_NE(result.err.find("usage"), std::string::npos) << arguments;
     EXPECT_EQ(result.out, "") << arguments;

@@ -1,16 +1,15 @@
 // `orchard run --trace` on a level with a row breaker that a swap sets off:
 // the trace shows the blast, its cell, the cells it hit and when.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/lenient_json.h"
+#include "support/orchard_process.h"
 
 namespace orchard {
 namespace {
@@ -30,24 +29,12 @@ constexpr const char* kLevel = R"({"data": {"level": [{"width": 5, "height": 3,
     "4_0": {"type": "match_object", "color": "red"}}}]}})";
 
 std::vector<Json> TraceOfRun(const std::string& arguments) {
-  const std::string stem = ::testing::TempDir() + "specials_run_" + std::to_string(getpid());
-  const std::string level = stem + ".json";
-  const std::string trace = stem + ".trace";
+  const std::string level = ::testing::TempDir() + "specials_run_" + std::to_string(getpid()) + ".json";
   std::ofstream(level) << kLevel;
-  const std::string command = std::string(ORCHARD_EXE) + " run " + level + " " + arguments + " 2>" + trace;
-  FILE* pipe = popen(command.c_str(), "r");
-  std::vector<Json> lines;
-  if (pipe == nullptr) return lines;
-  char buffer[4096];
-  while (fread(buffer, 1, sizeof buffer, pipe) > 0) {
-  }
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  std::ifstream in(trace);
-  for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
+  const ProcessOutput run = RunOrchard("run " + level + " " + arguments);
   std::remove(level.c_str());
-  std::remove(trace.c_str());
-  return lines;
+  EXPECT_EQ(run.status, 0) << run.err;
+  return TraceLines(run.err);
 }
 
 TEST(SpecialRunTrace, ShowsTheBlastItsCellTheCellsItHitAndWhen) {

@@ -1,53 +1,22 @@
 // `orchard sim`, as the built executable.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/lenient_json.h"
 #include "sim/sim_levels.h"
+#include "support/orchard_process.h"
 
 namespace orchard::sim {
 namespace {
 
-struct Output {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-Output Sim(const std::string& arguments) {
-  // Tests may run side by side in several processes.
-  const std::string errFile = ::testing::TempDir() + "orchard_sim_" + std::to_string(getpid()) + ".err";
-  const std::string command = std::string(ORCHARD_EXE) + " sim " + arguments + " 2>" + errFile;
-  Output output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  char buffer[4096];
-  for (std::size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.out.append(buffer, read);
-  const int status = pclose(pipe);
-  output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errFile, std::ios::binary);
-  std::ostringstream text;
-  text << err.rdbuf();
-  output.err = text.str();
-  std::remove(errFile.c_str());
-  return output;
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(SimCli, JsonHasEveryFigureOfEveryLevel) {
-  const Output run = Sim(LevelPath(1) + " " + LevelPath(3) + " --games 5 --threads 2 --seed 4 --json --max-seconds 120");
+  const ProcessOutput run =
+      RunOrchard("sim " + LevelPath(1) + " " + LevelPath(3) + " --games 5 --threads 2 --seed 4 --json" +
+                 " --max-seconds 120");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "") << "no progress bar unless stderr is a terminal";
   const Json report = Json::parse(run.out);
@@ -77,7 +46,7 @@ TEST(SimCli, JsonHasEveryFigureOfEveryLevel) {
 
 TEST(SimCli, TableOnStdoutAndCsvInTheFile) {
   const std::string csv = ::testing::TempDir() + "orchard_sim_" + std::to_string(getpid()) + ".csv";
-  const Output run = Sim(LevelPath(2) + " --games 3 --bot random --csv " + csv);
+  const ProcessOutput run = RunOrchard("sim " + LevelPath(2) + " --games 3 --bot random --csv " + csv);
   ASSERT_EQ(run.status, 0) << run.err;
   std::istringstream table(run.out);
   std::string header;
@@ -88,7 +57,7 @@ TEST(SimCli, TableOnStdoutAndCsvInTheFile) {
   EXPECT_NE(header.find("win %"), std::string::npos);
   EXPECT_NE(row.find(LevelPath(2)), std::string::npos);
   EXPECT_NE(run.out.find("bot random"), std::string::npos);
-  std::istringstream lines(ReadAll(csv));
+  std::istringstream lines(ReadWholeFile(csv));
   std::getline(lines, header);
   std::getline(lines, row);
   EXPECT_EQ(header.rfind("file,games,wins,win_rate,stars_0", 0), 0u) << header;
@@ -111,7 +80,7 @@ TEST(SimCli, BadArgumentsAndFilesSayWhatIsWrong) {
       {"/no/such/level.json", 1, "/no/such/level.json: file: no such file"},
   };
   for (const Case& c : cases) {
-    const Output run = Sim(c.arguments);
+    const ProcessOutput run = RunOrchard("sim " + c.arguments);
     EXPECT_EQ(run.status, c.status) << c.arguments;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
     EXPECT_EQ(run.out, "") << c.arguments;
@@ -119,7 +88,7 @@ TEST(SimCli, BadArgumentsAndFilesSayWhatIsWrong) {
 }
 
 TEST(SimCli, ALevelThatCannotEndInItsBoundsIsReportedCutOff) {
-  const Output run = Sim(LevelPath(2) + " --games 2 --max-seconds 3 --json");
+  const ProcessOutput run = RunOrchard("sim " + LevelPath(2) + " --games 2 --max-seconds 3 --json");
   ASSERT_EQ(run.status, 0) << run.err;
   const Json level = Json::parse(run.out)["levels"][0];
   EXPECT_EQ(level["cutOff"], 2);

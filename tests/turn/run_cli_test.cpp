@@ -1,61 +1,26 @@
 // `orchard run`, as the built executable: a shipped level played headless
 // through the touch path, its report and its trace.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/lenient_json.h"
+#include "support/orchard_process.h"
 
 namespace orchard {
 namespace {
 
-struct RunOutput {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-RunOutput Orchard(const std::string& arguments) {
-  // Tests may run side by side in several processes.
-  const std::string errFile = ::testing::TempDir() + "orchard_run_" + std::to_string(getpid()) + ".err";
-  const std::string command = std::string(ORCHARD_EXE) + " run " + arguments + " 2>" + errFile;
-  RunOutput run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (std::size_t read = 0; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, read);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errFile, std::ios::binary);
-  std::ostringstream text;
-  text << err.rdbuf();
-  run.err = text.str();
-  return run;
-}
-
 std::string Shipped(int number) {
   return std::string(ORCHARD_ASSET_DIR) + "/levels/MapBlendo" + std::to_string(number) + ".json";
-}
-
-std::vector<Json> TraceLines(const std::string& err) {
-  std::vector<Json> lines;
-  std::istringstream in(err);
-  for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
-  return lines;
 }
 
 // Level 1's hint is 3,1 with 4,1; 3,1 with 3,2 forms nothing; 0,0 and 5,5 are no neighbours.
 const std::string kSwaps = " --swap 3,1:4,1 --swap 3,1:3,2 --swap 0,0:5,5";
 
 TEST(RunCommand, ReportsTheLevelAfterEachSwapAndTheBoardItSettledOn) {
-  const RunOutput run = Orchard(Shipped(1) + kSwaps);
+  const ProcessOutput run = RunOrchard("run " + Shipped(1) + kSwaps);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const Json report = Json::parse(run.out);
@@ -87,9 +52,9 @@ TEST(RunCommand, TheSameLevelSeedSwapsAndFrameTimeGiveTheSameReportAndTrace) {
     SCOPED_TRACE(dt);
     // Level 6's hint at seed 5 is 2,0 with 2,1; then a swap of what the board holds by then.
     const std::string arguments = Shipped(6) + " --seed 5 --swap 2,0:2,1 --swap 4,4:4,5 --trace --dt " + dt;
-    const RunOutput first = Orchard(arguments);
+    const ProcessOutput first = RunOrchard("run " + arguments);
     ASSERT_EQ(first.status, 0);
-    const RunOutput second = Orchard(arguments);
+    const ProcessOutput second = RunOrchard("run " + arguments);
     EXPECT_EQ(second.out, first.out);
     EXPECT_EQ(second.err, first.err);
     const std::vector<Json> lines = TraceLines(first.err);
@@ -110,7 +75,7 @@ TEST(RunCommand, TheSameLevelSeedSwapsAndFrameTimeGiveTheSameReportAndTrace) {
 }
 
 TEST(RunCommand, RunsForTheSecondsAskedWithTheHintOnTheIdleBoard) {
-  const RunOutput run = Orchard(Shipped(1) + " --seconds 12 --trace");
+  const ProcessOutput run = RunOrchard("run " + Shipped(1) + " --seconds 12 --trace");
   ASSERT_EQ(run.status, 0);
   const Json report = Json::parse(run.out);
   EXPECT_NEAR(report["time"].get<double>(), 12.0, 1.0 / 60.0);
@@ -135,7 +100,7 @@ TEST(RunCommand, BadArgumentsAndFilesFailWithOneLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
-    const RunOutput run = Orchard(c.arguments);
+    const ProcessOutput run = RunOrchard("run " + c.arguments);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.first);
     EXPECT_EQ(run.out, "");
