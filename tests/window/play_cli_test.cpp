@@ -7,38 +7,23 @@
 // look with ORCHARD_UPDATE_REFERENCE=1 (the test then writes the file).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/lenient_json.h"
 #include "platform/sdl/screen_layout.h"
 #include "platform/sdl/sdl_handles.h"
+#include "support/orchard_process.h"
 #include "window_pixels.h"
 
 namespace orchard::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 class PlayCli : public ::testing::Test {
  protected:
@@ -51,20 +36,8 @@ class PlayCli : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   // `environment` goes before the command, e.g. "SDL_AUDIODRIVER=none".
-  Result Play(const std::string& arguments, const std::string& environment = {}) const {
-    const fs::path errors = folder / "stderr.txt";
-    const std::string command = environment + " " + std::string(ORCHARD_EXE) + " play " + arguments + " 2>" +
-                                errors.string();
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, read);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.err = ReadFile(errors);
-    return result;
+  ProcessOutput Play(const std::string& arguments, const std::string& environment = {}) const {
+    return RunOrchard("play " + arguments, environment);
   }
 
   std::string Script(const std::string& text) const {
@@ -94,7 +67,7 @@ SurfacePtr LoadPicture(const fs::path& path) {
 TEST_F(PlayCli, LevelOneOpensAsInTheReferencePicture) {
   const fs::path shot = folder / "level1.png";
   // 1.5 s: after the opening has grown the pieces in.
-  const Result result = Play("--level 1 --size 270x480 --frames 90 --screenshot " + shot.string());
+  const ProcessOutput result = Play("--level 1 --size 270x480 --frames 90 --screenshot " + shot.string());
   ASSERT_EQ(result.status, 0) << result.err;
   const fs::path reference = fs::path(ORCHARD_WINDOW_TEST_DIR) / "level1_opening.png";
   if (std::getenv("ORCHARD_UPDATE_REFERENCE") != nullptr) {
@@ -121,14 +94,14 @@ TEST_F(PlayCli, TheSameScriptGivesTheSamePictureByteForByte) {
   const std::string arguments = "--level 1 --script " + script + " --frames 40 --screenshot ";
   const fs::path first = folder / "first.png";
   const fs::path second = folder / "second.png";
-  const Result one = Play(arguments + first.string());
-  const Result two = Play(arguments + second.string());
+  const ProcessOutput one = Play(arguments + first.string());
+  const ProcessOutput two = Play(arguments + second.string());
   ASSERT_EQ(one.status, 0) << one.err;
   ASSERT_EQ(two.status, 0) << two.err;
   EXPECT_EQ(one.out, two.out);
-  const std::string bytes = ReadFile(first);
+  const std::string bytes = ReadWholeFile(first.string());
   EXPECT_GT(bytes.size(), 1000u);
-  EXPECT_TRUE(bytes == ReadFile(second)) << "the two pictures differ";
+  EXPECT_TRUE(bytes == ReadWholeFile(second.string())) << "the two pictures differ";
 }
 
 TEST_F(PlayCli, ScriptedTouchesReachTheBoardThroughTheHitTest) {
@@ -138,7 +111,7 @@ TEST_F(PlayCli, ScriptedTouchesReachTheBoardThroughTheHitTest) {
       "t=0.3 up 4,2\n"
       "t=0.4 down 2,1px\n"
       "t=0.5 up 2,1px\n");
-  const Result result = Play("--frames 40 --script " + script);
+  const ProcessOutput result = Play("--frames 40 --script " + script);
   ASSERT_EQ(result.status, 0) << result.err;
   const Json report = Json::parse(result.out);
   const Json& touches = report.at("touches");
@@ -169,14 +142,14 @@ TEST_F(PlayCli, NextAndReplayByKeyAndByButton) {
       {"t=0.1 down " + std::to_string(nextX) + "," + std::to_string(barY) + "px\nt=0.2 up 270,100px\n", 1},
   };
   for (const auto& [text, level] : cases) {
-    const Result result = Play("--frames 20 --script " + Script(text));
+    const ProcessOutput result = Play("--frames 20 --script " + Script(text));
     ASSERT_EQ(result.status, 0) << result.err;
     const Json report = Json::parse(result.out);
     EXPECT_EQ(report.at("level"), level) << text;
     EXPECT_TRUE(report.at("touches").empty()) << text;
   }
   // Past the last level the game starts again from the first.
-  const Result wrapped = Play("--level 8 --frames 20 --script " + Script("t=0.1 key N\n"));
+  const ProcessOutput wrapped = Play("--level 8 --frames 20 --script " + Script("t=0.1 key N\n"));
   ASSERT_EQ(wrapped.status, 0) << wrapped.err;
   EXPECT_EQ(Json::parse(wrapped.out).at("level"), 1);
 }
@@ -184,8 +157,8 @@ TEST_F(PlayCli, NextAndReplayByKeyAndByButton) {
 TEST_F(PlayCli, AResizeDuringACascadeChangesNothingInTheGame) {
   const std::string swap = "t=2 down 7,0\nt=2.05 up 7,0\nt=2.1 down 8,0\nt=2.15 up 8,0\n";
   const std::string arguments = "--level 1 --seed 3 --frames 300 --script ";
-  const Result still = Play(arguments + Script(swap));
-  const Result resized = Play(arguments + Script(swap + "t=2.5 resize 120x200\nt=2.6 resize 800x500\n"));
+  const ProcessOutput still = Play(arguments + Script(swap));
+  const ProcessOutput resized = Play(arguments + Script(swap + "t=2.5 resize 120x200\nt=2.6 resize 800x500\n"));
   ASSERT_EQ(still.status, 0) << still.err;
   ASSERT_EQ(resized.status, 0) << resized.err;
   const Json a = Json::parse(still.out);
@@ -199,7 +172,7 @@ TEST_F(PlayCli, AResizeDuringACascadeChangesNothingInTheGame) {
 
 TEST_F(PlayCli, ResizedAndTinyWindowsKeepPlaying) {
   const fs::path resized = folder / "resized.png";
-  const Result result =
+  const ProcessOutput result =
       Play("--script " + Script("t=0.1 resize 300x700\nt=0.3 down 4,4\nt=0.4 resize 900x500\n") +
            " --screenshot " + resized.string(), EveryKindAssets());
   ASSERT_EQ(result.status, 0) << result.err;
@@ -209,7 +182,7 @@ TEST_F(PlayCli, ResizedAndTinyWindowsKeepPlaying) {
   EXPECT_EQ(picture->h, 500);
 
   const fs::path tiny = folder / "tiny.png";
-  const Result small = Play("--size 7x5 --frames 3 --screenshot " + tiny.string(), EveryKindAssets());
+  const ProcessOutput small = Play("--size 7x5 --frames 3 --screenshot " + tiny.string(), EveryKindAssets());
   ASSERT_EQ(small.status, 0) << small.err;
   picture = LoadPicture(tiny);
   ASSERT_TRUE(picture);
@@ -217,21 +190,21 @@ TEST_F(PlayCli, ResizedAndTinyWindowsKeepPlaying) {
 }
 
 TEST_F(PlayCli, WithoutAnAudioDevicePlaysOnSilentWithOneLogLine) {
-  const Result silent = Play("--frames 30", "SDL_AUDIODRIVER=no_such_driver");
+  const ProcessOutput silent = Play("--frames 30", "SDL_AUDIODRIVER=no_such_driver");
   ASSERT_EQ(silent.status, 0) << silent.err;
   EXPECT_EQ(silent.err.find("No audio device"), silent.err.rfind("No audio device"));
   EXPECT_NE(silent.err.find("No audio device"), std::string::npos) << silent.err;
-  const Result dummy = Play("--frames 30");
+  const ProcessOutput dummy = Play("--frames 30");
   ASSERT_EQ(dummy.status, 0) << dummy.err;
   EXPECT_EQ(dummy.err.find("No audio device"), std::string::npos) << dummy.err;
 }
 
 TEST_F(PlayCli, BadInputFailsWithOneLine) {
   const std::string script = Script("t=1 down 3,2\nt=2 wiggle 3,2\n");
-  const Result bad = Play("--script " + script);
+  const ProcessOutput bad = Play("--script " + script);
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err, "orchard play: " + script + ":2: unknown event \"wiggle\" (down, move, up, key, resize)\n");
-  const Result missing = Play("--level 99 --frames 1");
+  const ProcessOutput missing = Play("--level 99 --frames 1");
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("level 99"), std::string::npos) << missing.err;
   EXPECT_EQ(Play("--frames 0").status, 2);
