@@ -26,7 +26,6 @@ using MoveFinishType = Tile::MoveFinishType;
 using StaticType = GridData::GridStaticType;
 
 constexpr float kGrowSlideTime = 0.3f;
-constexpr float kGrowTime = 0.3f;
 constexpr int kMaxShuffles = GameConstants::MAX_RESET + 1;
 constexpr std::string_view kAnyColor = "any";
 constexpr std::string_view kRandomColorPrefix = "random";
