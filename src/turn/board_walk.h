@@ -14,6 +14,8 @@ inline Grid* RealGridInDir(const Grid& cell, Direction dir) {
   return next != nullptr && !next->IsHole() ? next : nullptr;
 }
 
+inline bool IsHitPiece(const Tile* piece) { return piece != nullptr && piece->isHit; }
+
 inline bool IsInIceCage(const Tile& tile) {
   return tile.tileData.tileModifierType == TileData::TileModifierType::ice_cage;
 }

@@ -2,12 +2,27 @@
 
 #include <algorithm>
 
+#include "level/game_constants.h"
 #include "turn/board_walk.h"
+#include "turn/map_controller.h"
 
 namespace orchard {
 
 MapConditionChecker::MapConditionChecker(MapController& mapController) : mapController(mapController) {
   checkingGroup.reserve(4);
+}
+
+bool MapConditionChecker::CheckAvailableMove() {
+  for (const auto& cell : mapController.gridList) {
+    if (CheckNormalGemMoveInGrid(cell.get())) return true;
+  }
+  return false;
+}
+
+bool MapConditionChecker::CheckSwapExecutable(Grid* grid1, Grid* grid2) {
+  Tile* t1 = nullptr;
+  Tile* t2 = nullptr;
+  return SwapClosesShape(grid1, grid2, t1, t2);
 }
 
 bool MapConditionChecker::CheckMatchSwap(Tile* testTile, Grid* targetGrid, Direction comeDir) {
@@ -24,6 +39,20 @@ bool MapConditionChecker::SwapClosesShape(Grid* grid1, Grid* grid2, Tile*& t1, T
 
 bool MapConditionChecker::InGroup(const Grid* cell) const {
   return std::find(checkingGroup.begin(), checkingGroup.end(), cell) != checkingGroup.end();
+}
+
+bool MapConditionChecker::HintSwapIntoOddCell(Grid* odd, const Tile& reference) {
+  for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
+    Grid* neighbour = RealGridInDir(*odd, dir);
+    if (neighbour == nullptr || InGroup(neighbour)) continue;
+    const Tile* candidate = neighbour->GetTile();
+    if (IsHitPiece(candidate) && candidate->isSwappable && Tile::CheckSameHit(&reference, candidate) &&
+        !IsInIceCage(*candidate)) {
+      mapController.SetHelpGrid(odd, neighbour);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace orchard

@@ -4,24 +4,15 @@
 
 #include "level/game_constants.h"
 #include "turn/board_walk.h"
-#include "turn/map_controller.h"
 
 namespace orchard {
 namespace {
 
 constexpr std::size_t kBlockSize = 4;
 
-bool IsHitPiece(const Tile* piece) { return piece != nullptr && piece->isHit; }
-
 }  // namespace
 
 bool MapConditionCheckerMatch2x2::CheckSwappable(Grid*, Grid*) { return false; }
-
-bool MapConditionCheckerMatch2x2::CheckSwapExecutable(Grid* grid1, Grid* grid2) {
-  Tile* t1 = nullptr;
-  Tile* t2 = nullptr;
-  return SwapClosesShape(grid1, grid2, t1, t2);
-}
 
 bool MapConditionCheckerMatch2x2::CheckMatchNormalSwap(Tile* testTile, Grid* targetGrid, Direction comeDir) {
   return std::any_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(), [&](const auto& corner) {
@@ -39,13 +30,6 @@ bool MapConditionCheckerMatch2x2::CheckHitInGrid(Grid* grid) {
   const Tile* top = PieceOf(grid->GetGridInDir(block[1]));
   const Tile* topLeft = PieceOf(grid->GetGridInDir(block[2]));
   return Tile::CheckSameHit(piece, left, top, topLeft);
-}
-
-bool MapConditionCheckerMatch2x2::CheckAvailableMove() {
-  for (const auto& cell : mapController.gridList) {
-    if (CheckNormalGemMoveInGrid(cell.get())) return true;
-  }
-  return false;
 }
 
 bool MapConditionCheckerMatch2x2::CheckNormalGemMoveInGrid(Grid* grid) {
@@ -74,17 +58,8 @@ bool MapConditionCheckerMatch2x2::CheckNormalGemMoveInGrid(Grid* grid) {
         continue;
       }
       // Only a member met after two others of the reference's kind is the odd one.
-      if (count < 3) continue;
-      for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
-        Grid* neighbour = RealGridInDir(*member, dir);
-        if (neighbour == nullptr || InGroup(neighbour)) continue;
-        const Tile* candidate = neighbour->GetTile();
-        if (IsHitPiece(candidate) && candidate->isSwappable && Tile::CheckSameHit(reference, candidate) &&
-            !IsInIceCage(*candidate) && !IsInIceCage(*reference)) {
-          mapController.SetHelpGrid(member, neighbour);
-          return true;
-        }
-      }
+      if (count < 3 || IsInIceCage(*reference)) continue;
+      if (HintSwapIntoOddCell(member, *reference)) return true;
     }
   }
   return false;

@@ -10,15 +10,12 @@ class MapConditionCheckerMatch2x2 : public MapConditionChecker {
  public:
   using MapConditionChecker::MapConditionChecker;
 
-  bool CheckAvailableMove() override;
   bool CheckHitInGrid(Grid* grid) override;
   bool CheckSwappable(Grid* grid1, Grid* grid2) override;
-  bool CheckSwapExecutable(Grid* grid1, Grid* grid2) override;
   bool CheckMatchNormalSwap(Tile* testTile, Grid* targetGrid, Direction comeDir) override;
-
   // Three of a kind in the block up and left of `grid` and a piece beside the
-  // odd one that completes it; records the hint.
-  bool CheckNormalGemMoveInGrid(Grid* grid);
+  // odd one that completes it.
+  bool CheckNormalGemMoveInGrid(Grid* grid) override;
 };
 
 }  // namespace orchard

@@ -19,8 +19,6 @@ int CountSameKind(const Tile& testTile, const Grid& from, Direction dir) {
   return count;
 }
 
-bool IsHitPiece(const Tile* piece) { return piece != nullptr && piece->isHit; }
-
 }  // namespace
 
 bool MapConditionCheckerMatch3::CheckSwappable(Grid* grid1, Grid* grid2) {
@@ -71,10 +69,7 @@ bool MapConditionCheckerMatch3::CheckAvailableMove() {
   for (const auto& cell : mapController.gridList) {
     if (CheckToSwapBoosterItem(cell.get())) return true;
   }
-  for (const auto& cell : mapController.gridList) {
-    if (CheckNormalGemMoveInGrid(cell.get())) return true;
-  }
-  return false;
+  return MapConditionChecker::CheckAvailableMove();
 }
 
 bool MapConditionCheckerMatch3::CheckToSwapBoosterItem(Grid* grid) {
@@ -125,17 +120,7 @@ bool MapConditionCheckerMatch3::CheckNormalGemMoveInGrid(Grid* grid) {
     } else {
       continue;
     }
-    const Tile* oddPiece = odd->GetTile();
-    for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
-      Grid* neighbour = RealGridInDir(*odd, dir);
-      if (neighbour == nullptr || InGroup(neighbour)) continue;
-      const Tile* candidate = neighbour->GetTile();
-      if (IsHitPiece(candidate) && candidate->isSwappable && Tile::CheckSameHit(reference, candidate) &&
-          !IsInIceCage(*candidate) && !IsInIceCage(*oddPiece)) {
-        mapController.SetHelpGrid(odd, neighbour);
-        return true;
-      }
-    }
+    if (!IsInIceCage(*odd->GetTile()) && HintSwapIntoOddCell(odd, *reference)) return true;
   }
   return false;
 }

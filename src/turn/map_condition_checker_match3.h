@@ -9,17 +9,18 @@ class MapConditionCheckerMatch3 : public MapConditionChecker {
  public:
   using MapConditionChecker::MapConditionChecker;
 
+  // A special that combines first, then a run.
   bool CheckAvailableMove() override;
   bool CheckHitInGrid(Grid* grid) override;
   bool CheckSwappable(Grid* grid1, Grid* grid2) override;
+  // A swap that closes a run or combines two pieces.
   bool CheckSwapExecutable(Grid* grid1, Grid* grid2) override;
   bool CheckMatchNormalSwap(Tile* testTile, Grid* targetGrid, Direction comeDir) override;
 
   // A special that can be swapped into a combination; records the hint.
   bool CheckToSwapBoosterItem(Grid* grid);
-  // Two of a kind in three cells and a piece beside the odd cell that completes
-  // them; records the hint.
-  bool CheckNormalGemMoveInGrid(Grid* grid);
+  // Two of a kind in three cells and a piece beside the odd cell that completes them.
+  bool CheckNormalGemMoveInGrid(Grid* grid) override;
 };
 
 }  // namespace orchard
