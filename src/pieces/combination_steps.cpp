@@ -25,17 +25,18 @@ void Spin(Tile& piece, float duration, float delay) {
   piece.session().tweens.Rotate(piece.node, kFullTurn, duration, std::move(options));
 }
 
-void ShrinkAndSpin(Tile& piece, float duration) {
-  piece.session().tweens.Scale(piece.node, Vec3{}, duration);
-  Spin(piece, duration);
-}
-
 void ExecuteAfter(MapController& map, Tile& piece, Grid& cell, float delay) {
   Tile* executed = &piece;
   Grid* at = &cell;
   // Owned by the piece: its timed steps end when it goes back to the pool.
   map.session().scheduler.After(
       delay, [&map, executed, at] { map.ExecuteTile(executed, at, false, true); }, executed);
+}
+
+void ShrinkAwayAndExecuteAfter(MapController& map, Tile& special, float delay) {
+  special.session().tweens.Scale(special.node, Vec3{}, delay);
+  Spin(special, delay);
+  if (special.grid != nullptr) ExecuteAfter(map, special, *special.grid, delay);
 }
 
 float CombinationForm::WaitAfterSpin() const {
@@ -85,6 +86,11 @@ void TraceCombinationStarted(Session& session, std::string_view form, const Tile
 
 void TraceCombinationEnded(Session& session, std::string_view form) {
   session.trace.Emit("combination_ended", [&](Json& line) { line["form"] = form; });
+}
+
+void StartHeldCombination(Session& session, std::string_view form, const Tile* tile1, const Tile* tile2) {
+  TraceCombinationStarted(session, form, tile1, tile2);
+  TakeHold(session, form);
 }
 
 void EndHeldCombinationAfter(Session& session, std::string_view form, float delay) {

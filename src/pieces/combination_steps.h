@@ -1,6 +1,6 @@
 #pragma once
 // The steps the combinations share: spins, executing a piece later, random
-// breakers, the pieces of a partner's colour, and the combination's trace.
+// breakers, the pieces of a partner's colour, the combination's trace and hold.
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -33,8 +33,9 @@ struct CombinationForm {
 
 // One full turn about the view axis in `duration`, starting `delay` from now.
 void Spin(Tile& piece, float duration, float delay = 0.0f);
-// The piece shrinks to nothing while it spins, both over `duration`.
-void ShrinkAndSpin(Tile& piece, float duration);
+// The special shrinks to nothing while it spins, both over `delay`, and is
+// executed then on the cell it is on now, if any.
+void ShrinkAwayAndExecuteAfter(MapController& map, Tile& special, float delay);
 // `delay` from now the piece is executed at `cell`, its neighbours affected.
 // A piece that has gone back to the pool meanwhile is left alone.
 void ExecuteAfter(MapController& map, Tile& piece, Grid& cell, float delay);
@@ -45,6 +46,8 @@ std::vector<std::pair<Tile*, Grid*>> SameColorPieces(const MapController& map, c
 // Trace marks of a combination: its start with the two pieces' cells, and its end.
 void TraceCombinationStarted(Session& session, std::string_view form, const Tile* tile1, const Tile* tile2);
 void TraceCombinationEnded(Session& session, std::string_view form);
+// A form that holds the loop starts: it is traced and takes the hold.
+void StartHeldCombination(Session& session, std::string_view form, const Tile* tile1, const Tile* tile2);
 // The form that holds the loop ends `delay` from now: the hold is released.
 void EndHeldCombinationAfter(Session& session, std::string_view form, float delay);
 

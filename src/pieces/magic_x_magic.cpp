@@ -53,8 +53,7 @@ void HitAfter(Tile& spun, Grid& cell, float delay) {
 void CombineBooster::MagicXMagic(MapController& mapController, Tile* magic1, Tile* magic2) {
   Session& session = mapController.session();
   const bool swapped = magic1 != nullptr && magic2 != nullptr;
-  TraceCombinationStarted(session, kForm, magic1, magic2);
-  TakeHold(session, kForm);
+  StartHeldCombination(session, kForm, magic1, magic2);
   for (const auto& cell : mapController.gridList) {
     Tile* piece = cell->GetTile();
     if (cell->IsHole() || piece == nullptr) continue;
@@ -72,10 +71,7 @@ void CombineBooster::MagicXMagic(MapController& mapController, Tile* magic1, Til
     TraceCombinationEnded(session, kForm);
     return;
   }
-  for (Tile* magic : {magic1, magic2}) {
-    ShrinkAndSpin(*magic, kSpin);
-    if (magic->grid != nullptr) ExecuteAfter(mapController, *magic, *magic->grid, kSpin);
-  }
+  for (Tile* magic : {magic1, magic2}) ShrinkAwayAndExecuteAfter(mapController, *magic, kSpin);
   EndHeldCombinationAfter(session, kForm, kSpin);
 }
 

@@ -9,7 +9,6 @@
 #include "level/game_constants.h"
 #include "pieces/combination_steps.h"
 #include "pieces/combine_booster.h"
-#include "pieces/loop_hold.h"
 #include "platform/session.h"
 #include "turn/map_controller.h"
 #include "turn/trace_fields.h"
@@ -47,9 +46,8 @@ void PlayMagnetForm(MapController& map, Tile* magnet, Tile* partner, const Combi
   if (magnet == nullptr || partner == nullptr || magnet->grid == nullptr) return;
   Session& session = map.session();
   Grid& magnetCell = *magnet->grid;
-  TraceCombinationStarted(session, form.name, magnet, partner);
+  StartHeldCombination(session, form.name, magnet, partner);
   gathering.nearMagnetGridList.push_back(&magnetCell);
-  TakeHold(session, form.name);
 
   const std::vector<std::pair<Tile*, Grid*>> pieces = SameColorPieces(map, *partner);
   for (const auto& entry : pieces) gathering.Reserve(entry.second);
@@ -70,8 +68,8 @@ void PlayMagnetForm(MapController& map, Tile* magnet, Tile* partner, const Combi
     Spin(*piece, GameConstants::TIME_ROTATE_TILE, kGather);
     ExecuteAfter(map, *piece, *target, execution);
   }
-  ShrinkAndSpin(*magnet, execution);
-  ExecuteAfter(map, *magnet, magnetCell, execution);
+  // The magnet is never pulled: it is still on its cell.
+  ShrinkAwayAndExecuteAfter(map, *magnet, execution);
   EndHeldCombinationAfter(session, form.name, execution);
 }
 

@@ -5,7 +5,6 @@
 #include "level/game_constants.h"
 #include "pieces/combination_steps.h"
 #include "pieces/combine_booster.h"
-#include "pieces/loop_hold.h"
 #include "platform/session.h"
 #include "turn/map_controller.h"
 
@@ -18,8 +17,7 @@ using Change = CombinationForm::Change;
 void PlayRainbowForm(MapController& map, Tile* rainbow, Tile* partner, const CombinationForm& form) {
   if (rainbow == nullptr || partner == nullptr) return;
   Session& session = map.session();
-  TraceCombinationStarted(session, form.name, rainbow, partner);
-  TakeHold(session, form.name);
+  StartHeldCombination(session, form.name, rainbow, partner);
 
   const float execution = GameConstants::TIME_ROTATE_TILE + form.WaitAfterSpin();
   for (const auto& [piece, cell] : SameColorPieces(map, *partner)) {
@@ -27,8 +25,7 @@ void PlayRainbowForm(MapController& map, Tile* rainbow, Tile* partner, const Com
     Spin(*piece, GameConstants::TIME_ROTATE_TILE);
     ExecuteAfter(map, *piece, *cell, execution);
   }
-  ShrinkAndSpin(*rainbow, execution);
-  if (rainbow->grid != nullptr) ExecuteAfter(map, *rainbow, *rainbow->grid, execution);
+  ShrinkAwayAndExecuteAfter(map, *rainbow, execution);
   EndHeldCombinationAfter(session, form.name, execution);
 }
 
