@@ -37,6 +37,10 @@ struct MapUtilities {
   // again: plain pieces that match, swap and fall.
   static std::vector<Grid*> GetShuffleableGrids(const GridList& gridList);
 
+  // A row or a column breaker, at even odds.
+  static TileData::TileType GetRandomLineBreaker(Random& random) {
+    return random.Range(0, 2) == 0 ? TileData::TileType::row_breaker : TileData::TileType::column_breaker;
+  }
   // A piece of a playable cell holding an ordinary piece.
   template <typename Cells>
   static Tile* GetRandomTile(Random& random, const Cells& containsList) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/grid.h"
+#include "board/map_utilities.h"
 #include "board/tile.h"
 #include "level/game_constants.h"
 #include "pieces/loop_hold.h"
@@ -44,16 +45,14 @@ float CombinationForm::WaitAfterSpin() const {
 }
 
 void CombinationForm::ChangePiece(Tile& piece, const Tile& partner) const {
-  using TileType = TileData::TileType;
   switch (change) {
     case Change::None:
       break;
     case Change::RandomBreakerButPartner:
       if (&piece == &partner) break;
       // Every piece draws for itself.
-      piece.TransformInto(TileData(
-          piece.session().random.Range(0, 2) == 0 ? TileType::row_breaker : TileType::column_breaker,
-          piece.tileData.tileColor));
+      piece.TransformInto(
+          TileData(MapUtilities::GetRandomLineBreaker(piece.session().random), piece.tileData.tileColor));
       break;
     case Change::Into:
       piece.TransformInto(TileData(into, piece.tileData.tileColor));

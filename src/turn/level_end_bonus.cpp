@@ -107,7 +107,7 @@ void GamePlayController::RandomTileType(Tile* tile) {
   switch (session_.gameManager.gameMode) {
     case GameManager::GameMode::ORDER_FULFILLMENT:
     case GameManager::GameMode::BOSS_BATTLE:
-      type = session_.random.Range(0, 2) == 0 ? TileType::row_breaker : TileType::column_breaker;
+      type = MapUtilities::GetRandomLineBreaker(session_.random);
       break;
     case GameManager::GameMode::POPSICLE:
       type = TileType::bomb_rainbow;

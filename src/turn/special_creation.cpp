@@ -77,7 +77,7 @@ bool MapController::UpgradeTile(Tile* tile, int lengthCount, int dirCount, Direc
     Tile* target = MapUtilities::GetRandomTileFromList(session_.random, gridList, color,
                                                        std::span<Grid* const>(matchedList), true);
     if (target != nullptr) {
-      const TileType breaker = session_.random.Range(0, 2) == 0 ? TileType::row_breaker : TileType::column_breaker;
+      const TileType breaker = MapUtilities::GetRandomLineBreaker(session_.random);
       if (target->grid != nullptr) TraceSpecial(session_, *target->grid, breaker, target->tileData.tileColor);
       Rocket::TransformProcess(tile, target, breaker);
     }
