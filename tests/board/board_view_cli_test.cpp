@@ -12,20 +12,16 @@
 namespace orchard {
 namespace {
 
-std::string Shipped(int number) {
-  return std::string(ORCHARD_ASSET_DIR) + "/levels/MapBlendo" + std::to_string(number) + ".json";
-}
-
 TEST(BoardView, TheSameSeedShowsTheSameBoard) {
-  const ProcessOutput first = RunOrchard("level show " + Shipped(1) + " --board --seed 9");
+  const ProcessOutput first = RunOrchard("level show " + ShippedLevelPath(1) + " --board --seed 9");
   ASSERT_EQ(first.status, 0);
-  EXPECT_EQ(RunOrchard("level show " + Shipped(1) + " --board --seed 9").out, first.out);
-  EXPECT_NE(RunOrchard("level show " + Shipped(1) + " --board --seed 10").out, first.out);
+  EXPECT_EQ(RunOrchard("level show " + ShippedLevelPath(1) + " --board --seed 9").out, first.out);
+  EXPECT_NE(RunOrchard("level show " + ShippedLevelPath(1) + " --board --seed 10").out, first.out);
   EXPECT_EQ(Json::parse(first.out)["seed"], 9);
 }
 
 TEST(BoardView, ShowsEveryCellTheHintAndTheMoves) {
-  const ProcessOutput run = RunOrchard("level show " + Shipped(2) + " --board");
+  const ProcessOutput run = RunOrchard("level show " + ShippedLevelPath(2) + " --board");
   ASSERT_EQ(run.status, 0);
   const Json board = Json::parse(run.out);
   EXPECT_EQ(board["width"], 7);
@@ -72,7 +68,7 @@ TEST(BoardView, NotesRecordsOutsideTheBoard) {
 
 TEST(BoardView, RejectsMalformedOptions) {
   for (const std::string options : {"--board --seed", "--board --seed x", "--board --seed 3 4", "--board --colour 3"}) {
-    EXPECT_EQ(RunOrchard("level show " + Shipped(1) + " " + options).status, 2) << options;
+    EXPECT_EQ(RunOrchard("level show " + ShippedLevelPath(1) + " " + options).status, 2) << options;
   }
   EXPECT_EQ(RunOrchard("level show /nonexistent/level.json --board").status, 1);
 }

@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "board/tile_names.h"
 #include "level/game_constants.h"
 #include "level_board.h"
+#include "support/test_files.h"
 #include "turn/i_map_condition_checker.h"
 
 namespace orchard {
@@ -28,13 +27,6 @@ using testing::PictureLevel;
 using Picture = std::vector<std::string>;
 using Layer = GridData::GridDynamicType;
 using BorderType = BorderData::BorderType;
-
-std::string ShippedLevel(int number) {
-  std::ifstream in(std::string(ORCHARD_ASSET_DIR) + "/levels/MapBlendo" + std::to_string(number) + ".json");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The level object inside a shipped document, as LevelBoard takes it.
 std::string LevelObjectOf(const std::string& document) {
@@ -94,7 +86,7 @@ std::vector<TileData> Kinds(LevelBoard& board) {
 class LevelResources : public IResources {
  public:
   std::optional<std::string> LoadText(std::string_view name) const override {
-    if (name == "MapBlendo3") return ShippedLevel(3);
+    if (name == "MapBlendo3") return ShippedLevelText(3);
     return std::nullopt;
   }
 };
@@ -337,7 +329,7 @@ TEST(PiecePool, StartingPiecesAreNewAndThePoolStocksAHundred) {
 TEST(StartingBoard, ShippedLevelsStartWithoutAMatchAndWithAMove) {
   constexpr int kSeeds = 25;
   for (int number = 1; number <= 8; ++number) {
-    const std::string level = LevelObjectOf(ShippedLevel(number));
+    const std::string level = LevelObjectOf(ShippedLevelText(number));
     int withinBound = 0;
     for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
       SCOPED_TRACE("level " + std::to_string(number) + " seed " + std::to_string(seed));
@@ -354,7 +346,7 @@ TEST(StartingBoard, ShippedLevelsStartWithoutAMatchAndWithAMove) {
 }
 
 TEST(StartingBoard, TheSameSeedGivesTheSameBoard) {
-  const std::string level = LevelObjectOf(ShippedLevel(6));
+  const std::string level = LevelObjectOf(ShippedLevelText(6));
   const std::vector<TileData> first = Kinds(*std::make_unique<LevelBoard>(level, 42));
   EXPECT_EQ(Kinds(*std::make_unique<LevelBoard>(level, 42)), first);
   bool differs = false;

@@ -26,7 +26,7 @@ TEST(LevelCli, CheckListsEachProblemAndFailsTheRun) {
 
 TEST(LevelCli, CheckPassesCleanFilesSilently) {
   const ProcessOutput result = RunOrchard("level check " + testing::FixturePath("every_section.json") + " " +
-                            std::string(ORCHARD_ASSET_DIR) + "/levels/MapBlendo1.json");
+                            ShippedLevelPath(1));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "");
 }

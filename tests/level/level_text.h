@@ -1,8 +1,8 @@
 #pragma once
 // Test helpers: a level document around one level object, and fixture files.
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/test_files.h"
 
 namespace orchard::testing {
 
@@ -12,11 +12,6 @@ inline std::string LevelDocument(const std::string& level_object) {
 
 inline std::string FixturePath(const std::string& name) { return std::string(ORCHARD_TEST_LEVELS) + "/" + name; }
 
-inline std::string ReadFixture(const std::string& name) {
-  std::ifstream in(FixturePath(name), std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+inline std::string ReadFixture(const std::string& name) { return ReadWholeFile(FixturePath(name)); }
 
 }  // namespace orchard::testing

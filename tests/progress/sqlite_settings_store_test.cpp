@@ -9,21 +9,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "progress/temp_folder.h"
+#include "support/test_files.h"
 
 namespace orchard {
 namespace {
 
 using testing::TempFolder;
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -207,7 +200,7 @@ void MakeTruncatedStore(const std::filesystem::path& path) {
     sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     sqlite3_close(db);
   }
-  const std::string bytes = ReadFile(path);
+  const std::string bytes = ReadWholeFile(path);
   WriteFile(path, bytes.substr(0, bytes.size() / 2));
 }
 
@@ -230,7 +223,7 @@ TEST(SqliteSettingsStore, UnusableFilesAreSetAsideAndAFreshStoreStarts) {
     TempFolder folder;
     const auto path = folder / "settings.db";
     c.make(path);
-    const std::string original = ReadFile(path);
+    const std::string original = ReadWholeFile(path);
 
     DebugLog log;
     auto store = SqliteSettingsStore::Open(path, &log);
@@ -242,7 +235,7 @@ TEST(SqliteSettingsStore, UnusableFilesAreSetAsideAndAFreshStoreStarts) {
 
     auto aside = path;
     aside += c.suffix;
-    EXPECT_EQ(ReadFile(aside), original) << "the old file is kept as it was";
+    EXPECT_EQ(ReadWholeFile(aside), original) << "the old file is kept as it was";
     EXPECT_FALSE(store->HasKey("hlevel"));
     EXPECT_FALSE(store->HasKey("key0"));
     store->SetInt("hlevel", 2);
@@ -264,8 +257,8 @@ TEST(SqliteSettingsStore, ASecondDamagedFileDoesNotReplaceTheFirst) {
   WriteFile(path, std::string(4096, '2'));
   DebugLog log;
   SqliteSettingsStore::Open(path, &log);
-  EXPECT_EQ(ReadFile(folder / "settings.db.damaged-1"), std::string(4096, '1'));
-  EXPECT_EQ(ReadFile(folder / "settings.db.damaged-2"), std::string(4096, '2'));
+  EXPECT_EQ(ReadWholeFile(folder / "settings.db.damaged-1"), std::string(4096, '1'));
+  EXPECT_EQ(ReadWholeFile(folder / "settings.db.damaged-2"), std::string(4096, '2'));
   EXPECT_TRUE(log.Contains("settings.db.damaged-2"));
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/lenient_json.h"
-#include "sim/sim_levels.h"
 #include "support/orchard_process.h"
 
 namespace orchard::sim {
@@ -15,7 +14,7 @@ namespace {
 
 TEST(SimCli, JsonHasEveryFigureOfEveryLevel) {
   const ProcessOutput run =
-      RunOrchard("sim " + LevelPath(1) + " " + LevelPath(3) + " --games 5 --threads 2 --seed 4 --json" +
+      RunOrchard("sim " + ShippedLevelPath(1) + " " + ShippedLevelPath(3) + " --games 5 --threads 2 --seed 4 --json" +
                  " --max-seconds 120");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "") << "no progress bar unless stderr is a terminal";
@@ -41,12 +40,12 @@ TEST(SimCli, JsonHasEveryFigureOfEveryLevel) {
     EXPECT_TRUE(level["cutOff"].is_number());
     EXPECT_TRUE(level["cutOffBy"].is_object());
   }
-  EXPECT_EQ(report["levels"][0]["file"], LevelPath(1));
+  EXPECT_EQ(report["levels"][0]["file"], ShippedLevelPath(1));
 }
 
 TEST(SimCli, TableOnStdoutAndCsvInTheFile) {
   const std::string csv = ::testing::TempDir() + "orchard_sim_" + std::to_string(getpid()) + ".csv";
-  const ProcessOutput run = RunOrchard("sim " + LevelPath(2) + " --games 3 --bot random --csv " + csv);
+  const ProcessOutput run = RunOrchard("sim " + ShippedLevelPath(2) + " --games 3 --bot random --csv " + csv);
   ASSERT_EQ(run.status, 0) << run.err;
   std::istringstream table(run.out);
   std::string header;
@@ -55,13 +54,13 @@ TEST(SimCli, TableOnStdoutAndCsvInTheFile) {
   std::getline(table, row);
   EXPECT_EQ(header.rfind("level", 0), 0u) << header;
   EXPECT_NE(header.find("win %"), std::string::npos);
-  EXPECT_NE(row.find(LevelPath(2)), std::string::npos);
+  EXPECT_NE(row.find(ShippedLevelPath(2)), std::string::npos);
   EXPECT_NE(run.out.find("bot random"), std::string::npos);
   std::istringstream lines(ReadWholeFile(csv));
   std::getline(lines, header);
   std::getline(lines, row);
   EXPECT_EQ(header.rfind("file,games,wins,win_rate,stars_0", 0), 0u) << header;
-  EXPECT_EQ(row.rfind(LevelPath(2) + ",3,", 0), 0u) << row;
+  EXPECT_EQ(row.rfind(ShippedLevelPath(2) + ",3,", 0), 0u) << row;
   std::remove(csv.c_str());
 }
 
@@ -73,10 +72,10 @@ TEST(SimCli, BadArgumentsAndFilesSayWhatIsWrong) {
   };
   const std::vector<Case> cases{
       {"", 2, "orchard sim: at least one level FILE"},
-      {LevelPath(1) + " --games 0", 2, "--games: expected a number of games above 0, got '0'"},
-      {LevelPath(1) + " --bot oracle", 2, "--bot: expected random or greedy, got 'oracle'"},
-      {LevelPath(1) + " --threads", 2, "--threads: needs a value"},
-      {LevelPath(1) + " --fast", 2, "--fast: unknown option"},
+      {ShippedLevelPath(1) + " --games 0", 2, "--games: expected a number of games above 0, got '0'"},
+      {ShippedLevelPath(1) + " --bot oracle", 2, "--bot: expected random or greedy, got 'oracle'"},
+      {ShippedLevelPath(1) + " --threads", 2, "--threads: needs a value"},
+      {ShippedLevelPath(1) + " --fast", 2, "--fast: unknown option"},
       {"/no/such/level.json", 1, "/no/such/level.json: file: no such file"},
   };
   for (const Case& c : cases) {
@@ -88,7 +87,7 @@ TEST(SimCli, BadArgumentsAndFilesSayWhatIsWrong) {
 }
 
 TEST(SimCli, ALevelThatCannotEndInItsBoundsIsReportedCutOff) {
-  const ProcessOutput run = RunOrchard("sim " + LevelPath(2) + " --games 2 --max-seconds 3 --json");
+  const ProcessOutput run = RunOrchard("sim " + ShippedLevelPath(2) + " --games 2 --max-seconds 3 --json");
   ASSERT_EQ(run.status, 0) << run.err;
   const Json level = Json::parse(run.out)["levels"][0];
   EXPECT_EQ(level["cutOff"], 2);

@@ -1,10 +1,12 @@
 #pragma once
 // Runs the built `orchard` executable as a child process, for the tests of
-// its command-line tools and of the window it opens.
+// its command-line tools and of the window it opens; the files it writes are
+// read with ReadWholeFile.
 #include <string>
 #include <vector>
 
 #include "platform/lenient_json.h"
+#include "support/test_files.h"
 
 namespace orchard {
 
@@ -20,8 +22,5 @@ ProcessOutput RunOrchard(const std::string& arguments, const std::string& enviro
 
 // The lines of a trace (`--trace`), one JSON object a line.
 std::vector<Json> TraceLines(const std::string& text);
-
-// The whole file as it is; empty when it cannot be read.
-std::string ReadWholeFile(const std::string& path);
 
 }  // namespace orchard

@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "played_level.h"
+#include "support/test_files.h"
 
 namespace orchard {
 namespace {
@@ -86,13 +85,6 @@ class WakeProbe {
   int checked_ = 0;
 };
 
-std::string ShippedLevel(int number) {
-  std::ifstream in(std::string(ORCHARD_ASSET_DIR) + "/levels/MapBlendo" + std::to_string(number) + ".json");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 struct WakeCase {
   int level;  // 8 has colour cells, 6 spawners of its own, 3 a cracker layer
   float dt;
@@ -102,7 +94,7 @@ class LoopWake : public ::testing::TestWithParam<WakeCase> {};
 
 TEST_P(LoopWake, IsNeverLaterThanTheLoopActs) {
   const WakeCase c = GetParam();
-  PlayedLevel level(ShippedLevel(c.level), c.dt, c.level, 7);
+  PlayedLevel level(ShippedLevelText(c.level), c.dt, c.level, 7);
   WakeProbe probe(level);
   level.session.frameUpdates.Add(&probe, [&probe](float) { probe.AfterFrame(); });
   // Turns with the hint's swap; the first waits for the hint to show.

@@ -12,15 +12,11 @@
 namespace orchard {
 namespace {
 
-std::string Shipped(int number) {
-  return std::string(ORCHARD_ASSET_DIR) + "/levels/MapBlendo" + std::to_string(number) + ".json";
-}
-
 // Level 1's hint is 3,1 with 4,1; 3,1 with 3,2 forms nothing; 0,0 and 5,5 are no neighbours.
 const std::string kSwaps = " --swap 3,1:4,1 --swap 3,1:3,2 --swap 0,0:5,5";
 
 TEST(RunCommand, ReportsTheLevelAfterEachSwapAndTheBoardItSettledOn) {
-  const ProcessOutput run = RunOrchard("run " + Shipped(1) + kSwaps);
+  const ProcessOutput run = RunOrchard("run " + ShippedLevelPath(1) + kSwaps);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const Json report = Json::parse(run.out);
@@ -51,7 +47,7 @@ TEST(RunCommand, TheSameLevelSeedSwapsAndFrameTimeGiveTheSameReportAndTrace) {
   for (const char* dt : {"1/60", "1/240"}) {
     SCOPED_TRACE(dt);
     // Level 6's hint at seed 5 is 2,0 with 2,1; then a swap of what the board holds by then.
-    const std::string arguments = Shipped(6) + " --seed 5 --swap 2,0:2,1 --swap 4,4:4,5 --trace --dt " + dt;
+    const std::string arguments = ShippedLevelPath(6) + " --seed 5 --swap 2,0:2,1 --swap 4,4:4,5 --trace --dt " + dt;
     const ProcessOutput first = RunOrchard("run " + arguments);
     ASSERT_EQ(first.status, 0);
     const ProcessOutput second = RunOrchard("run " + arguments);
@@ -75,7 +71,7 @@ TEST(RunCommand, TheSameLevelSeedSwapsAndFrameTimeGiveTheSameReportAndTrace) {
 }
 
 TEST(RunCommand, RunsForTheSecondsAskedWithTheHintOnTheIdleBoard) {
-  const ProcessOutput run = RunOrchard("run " + Shipped(1) + " --seconds 12 --trace");
+  const ProcessOutput run = RunOrchard("run " + ShippedLevelPath(1) + " --seconds 12 --trace");
   ASSERT_EQ(run.status, 0);
   const Json report = Json::parse(run.out);
   EXPECT_NEAR(report["time"].get<double>(), 12.0, 1.0 / 60.0);
@@ -92,10 +88,10 @@ TEST(RunCommand, BadArgumentsAndFilesFailWithOneLine) {
     std::string first;  // the first line of standard error
   } cases[] = {
       {"", 2, "orchard run: a level FILE comes first"},
-      {Shipped(1) + " --dt 0", 2, "orchard run: --dt: expected a frame time above 0 and at most 1 second, got '0'"},
-      {Shipped(1) + " --swap 3,1", 2, "orchard run: --swap: expected two cells as C,R:C,R, got '3,1'"},
-      {Shipped(1) + " --seed", 2, "orchard run: --seed: needs a value"},
-      {Shipped(1) + " --fast 1", 2, "orchard run: --fast: unknown option"},
+      {ShippedLevelPath(1) + " --dt 0", 2, "orchard run: --dt: expected a frame time above 0 and at most 1 second, got '0'"},
+      {ShippedLevelPath(1) + " --swap 3,1", 2, "orchard run: --swap: expected two cells as C,R:C,R, got '3,1'"},
+      {ShippedLevelPath(1) + " --seed", 2, "orchard run: --seed: needs a value"},
+      {ShippedLevelPath(1) + " --fast 1", 2, "orchard run: --fast: unknown option"},
       {"/no/such/level.json", 1, "/no/such/level.json: file: no such file"},
   };
   for (const auto& c : cases) {
