@@ -87,7 +87,8 @@ bool CarryOut(TurnBoard& turn, GridPosition a, GridPosition b, bool& combination
   return combination || matched;
 }
 
-void CheckEverySwap(TurnBoard& turn, const std::vector<std::string>& rows, Tally& tally) {
+// Each pair of neighbours the run checker lets swap, once, in board order.
+std::vector<std::pair<GridPosition, GridPosition>> SwappablePairs(TurnBoard& turn) {
   std::vector<std::pair<GridPosition, GridPosition>> pairs;
   for (const auto& cell : turn.map().gridList) {
     for (const Direction dir : {Direction::RIGHT, Direction::TOP}) {
@@ -95,7 +96,11 @@ void CheckEverySwap(TurnBoard& turn, const std::vector<std::string>& rows, Tally
       if (turn.runChecker.CheckSwappable(cell.get(), other)) pairs.push_back({cell->gridPosition, other->gridPosition});
     }
   }
-  for (const auto& [a, b] : pairs) {
+  return pairs;
+}
+
+void CheckEverySwap(TurnBoard& turn, const std::vector<std::string>& rows, Tally& tally) {
+  for (const auto& [a, b] : SwappablePairs(turn)) {
     turn.Load(rows);
     Grid* first = &turn.At(a.column, a.row);
     Grid* second = &turn.At(b.column, b.row);
@@ -135,13 +140,9 @@ void CheckDeadBoard(TurnBoard& turn, const std::vector<std::string>& rows, Tally
   turn.Load(rows);
   if (turn.runChecker.CheckAvailableMove()) return;
   ++tally.deadBoards;
-  for (const auto& cell : turn.map().gridList) {
-    for (const Direction dir : {Direction::RIGHT, Direction::TOP}) {
-      Grid* other = cell->GetGridInDir(dir);
-      if (!turn.runChecker.CheckSwappable(cell.get(), other)) continue;
-      EXPECT_FALSE(turn.runChecker.CheckSwapExecutable(cell.get(), other))
-          << "a move at " << cell->gridPosition.column << "," << cell->gridPosition.row << " was missed";
-    }
+  for (const auto& [a, b] : SwappablePairs(turn)) {
+    EXPECT_FALSE(turn.runChecker.CheckSwapExecutable(&turn.At(a.column, a.row), &turn.At(b.column, b.row)))
+        << "a move at " << a.column << "," << a.row << " was missed";
   }
 }
 

@@ -27,11 +27,6 @@ std::string ThreeGroups(int limit) {
 
 double RequestTime(const CallRecorder& calls, const char* name) { return calls.LastTime(name).value_or(-1.0); }
 
-void ExpectAt(double time, double expected, float dt) {
-  EXPECT_GE(time, expected - 1e-6);
-  EXPECT_LE(time, expected + 2.0 * dt + 1e-6);
-}
-
 // What the extra-moves dialog does when the player buys moves.
 void BuyMoves(PlayedLevel& level, int moves) {
   level.scene.popupGame.dialogBuyMove.active = false;

@@ -1,5 +1,7 @@
 #include "played_level.h"
 
+#include <gtest/gtest.h>
+
 #include "board/level_board.h"
 #include "level/level_text.h"
 
@@ -15,6 +17,11 @@ Session& Numbered(Session& session, int level) {
 }
 
 }  // namespace
+
+void ExpectAt(double time, double expected, float dt) {
+  EXPECT_GE(time, expected - 1e-6);
+  EXPECT_LE(time, expected + 2.0 * dt + 1e-6);
+}
 
 std::string PictureLevelText(const std::vector<std::string>& rows, const std::string& members) {
   std::string all = members;

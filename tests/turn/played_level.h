@@ -26,6 +26,9 @@ std::string PictureLevelText(const std::vector<std::string>& rows, const std::st
 // with spawner records no other cell refills.
 std::string SpawnersAt(const std::vector<GridPosition>& cells);
 
+// A time the loop reaches frame by frame: at `expected` or within two frames after it.
+void ExpectAt(double time, double expected, float dt);
+
 // A cell as the level files write it: column first.
 inline GridPosition Cell(int column, int row) { return {row, column}; }
 

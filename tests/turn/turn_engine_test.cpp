@@ -19,11 +19,6 @@ namespace {
 using TileType = TileData::TileType;
 using Layer = GridData::GridDynamicType;
 
-void ExpectAt(double time, double expected, float dt) {
-  EXPECT_GE(time, expected - 1e-6);
-  EXPECT_LE(time, expected + 2.0 * dt + 1e-6);
-}
-
 TEST(Opening, PiecesGrowInAndPlayStartsAfterTheShowUpOfTheLevelsMode) {
   const struct {
     const char* mode;

@@ -29,8 +29,8 @@ std::string ThreeGroups(bool colourCell = false) {
 
 // A wait the loop counts down frame by frame ends within two frames after it.
 void ExpectWaited(double from, double to, double wait, float dt) {
-  EXPECT_GE(to - from, wait - 1e-6) << "from " << from << " to " << to;
-  EXPECT_LE(to - from, wait + 2.0 * dt + 1e-6) << "from " << from << " to " << to;
+  SCOPED_TRACE("from " + std::to_string(from) + " to " + std::to_string(to));
+  ExpectAt(to - from, wait, dt);
 }
 
 double After(const TraceEvents& events, const char* event, double from) {
