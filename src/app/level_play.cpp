@@ -1,16 +1,11 @@
 #include "app/level_play.h"
 
 #include "board/grid.h"
+#include "board/grid_pictures.h"
 #include "board/tile_names.h"
 
 namespace orchard::app {
 namespace {
-
-// Cell backgrounds, fittings and layers draw under every piece, whichever cell
-// a moving piece passes over; the outline keeps the orders the board gives it.
-constexpr int kBackgroundOrder = -30;
-constexpr int kFittingOrder = -20;
-constexpr int kLayerOrder = -10;
 
 // The window shows what went wrong, not the game's running commentary.
 DebugLog::Sink ProblemsToStderr() {
@@ -47,11 +42,8 @@ LevelPlay::LevelPlay(const IResources& resources, int level, std::uint64_t seed,
   // The person's touches go through the same reader and hit test as a scripted game's.
   scene_.SetInput(input);
   scene_.Start();
-  for (const auto& cell : scene_.mapController.gridList) {
-    cell->mainRender.sortingOrder = kBackgroundOrder;
-    cell->staticRender->sortingOrder = kFittingOrder;
-    cell->dynamicRender->sortingOrder = kLayerOrder;
-  }
+  // The outline keeps the orders the board gives it.
+  for (const auto& cell : scene_.mapController.gridList) PlaceGridRendersUnderPieces(*cell);
 }
 
 LevelPlay::~LevelPlay() { music_.source().Stop(); }

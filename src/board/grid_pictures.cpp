@@ -9,6 +9,9 @@ namespace orchard {
 namespace {
 
 constexpr int kDrawnStrengths = GameConstants::GRID_DYNAMIC_DATA_3X;
+constexpr int kBackgroundOrder = -30;
+constexpr int kFittingOrder = -20;
+constexpr int kLayerOrder = -10;
 
 void DrawStrength(Grid& grid, std::string_view layer) {
   const int strength = grid.gridData.gridDynamicData;
@@ -36,5 +39,11 @@ void SetGridDynamicRender(Grid& grid) {
 }
 
 void RemoveGridDynamicRender(Grid& grid) { grid.dynamicRender->sprite.clear(); }
+
+void PlaceGridRendersUnderPieces(Grid& grid) {
+  grid.mainRender.sortingOrder = kBackgroundOrder;
+  grid.staticRender->sortingOrder = kFittingOrder;
+  grid.dynamicRender->sortingOrder = kLayerOrder;
+}
 
 }  // namespace orchard

@@ -8,5 +8,9 @@ class Grid;
 // Other kinds and strengths leave the picture as it is.
 void SetGridDynamicRender(Grid& grid);
 void RemoveGridDynamicRender(Grid& grid);
+// The cell's background, fittings and layer draw under every piece, whichever
+// cell a piece stands on or passes over (a big fruit covers three cells
+// besides its own).
+void PlaceGridRendersUnderPieces(Grid& grid);
 
 }  // namespace orchard

@@ -5,6 +5,7 @@
 #include "board/grid_pictures.h"
 #include "board/ice_layer.h"
 #include "board/service_hooks.h"
+#include "board/sugar_color.h"
 #include "board/tile_kinds.h"
 #include "board/tile_names.h"
 #include "board/tile_pool.h"
@@ -331,7 +332,7 @@ void Tile::ResetForReuse(SceneNode& parent) {
   isMatch = false;
   watermelon_Org = nullptr;
   watermelon_I.clear();
-  sugar_scr = nullptr;
+  sugar_scr.reset();
   isSame = false;
   _ft = nullptr;
   leavesEffect = nullptr;

@@ -3,6 +3,7 @@
 // is a TileData record; the capability flags come from the kind, and the
 // kind's handler does what is particular to it. Pieces are pooled: a cleared
 // piece goes back to its pool and is reused, so nothing may outlive a use.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,7 @@ class Tile {
   bool isMatch = false;
   Tile* watermelon_Org = nullptr;
   std::vector<Tile*> watermelon_I;
-  sugarColor* sugar_scr = nullptr;
+  std::unique_ptr<sugarColor> sugar_scr;
   bool isSame = false;
   // Visual children made by the kinds that have them.
   SceneNode* _ft = nullptr;

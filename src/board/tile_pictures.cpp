@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "board/sugar_color.h"
+#include "board/sugar_pictures.h"
 #include "board/tile.h"
 #include "board/tile_names.h"
 
@@ -18,22 +20,14 @@ std::string Joined(std::string_view a, std::string_view b) { return std::string(
 
 }  // namespace
 
-void SetTileMainRender(Tile& tile) {
-  tile.mainRender.localPosition = Vec3{};
-  tile.mainRender.localScale = Vec3{1.0f, 1.0f, 1.0f};
-  tile.node.localRotation = 0.0f;
-
-  TileData& data = tile.tileData;
-  const std::string_view type = TileTypeName(data.tileType);
-  switch (data.tileType) {
+TilePicture PictureOf(TileType type) {
+  switch (type) {
     case TileType::match_object:
     case TileType::row_breaker:
     case TileType::column_breaker:
     case TileType::bomb_breaker:
     case TileType::x_breaker:
-      // The picture tables hold the six fruit colours only.
-      if (IsFruitColor(data.tileColor)) tile.SetMainRender(Joined(type, TileColorName(data.tileColor)));
-      break;
+      return TilePicture::ByColor;
     case TileType::bee:
     case TileType::ice_cube:
     case TileType::yogurt_cup:
@@ -45,16 +39,50 @@ void SetTileMainRender(Tile& tile) {
     case TileType::cow:
     case TileType::coconut_1:
     case TileType::coconut_2:
+      return TilePicture::Single;
+    case TileType::muffin:
+      return TilePicture::ByCount;
+    case TileType::fountain:
+      return TilePicture::ByStage;
+    case TileType::sugar:
+      return TilePicture::Sugar;
+    case TileType::empty:
+    case TileType::invisible_brick:
+      return TilePicture::None;
+  }
+  return TilePicture::None;
+}
+
+void SetTileMainRender(Tile& tile) {
+  tile.mainRender.localPosition = Vec3{};
+  tile.mainRender.localScale = Vec3{1.0f, 1.0f, 1.0f};
+  tile.node.localRotation = 0.0f;
+
+  TileData& data = tile.tileData;
+  const TilePicture picture = PictureOf(data.tileType);
+  // Only a fruit pie keeps slices over its picture.
+  if (picture != TilePicture::Sugar || data.tileModifierType != TileData::TileModifierType::color) {
+    tile.sugar_scr.reset();
+  }
+  const std::string_view type = TileTypeName(data.tileType);
+  switch (picture) {
+    case TilePicture::ByColor:
+      if (IsFruitColor(data.tileColor)) tile.SetMainRender(Joined(type, TileColorName(data.tileColor)));
+      break;
+    case TilePicture::Single:
       tile.SetMainRender(type);
       break;
-    case TileType::muffin:
+    case TilePicture::ByCount:
       tile.SetMainRender(Joined(type, std::to_string(std::max(data.data, 1))));
       break;
-    case TileType::fountain:
+    case TilePicture::ByStage:
       data.data = std::max(data.data, 1);
       tile.SetMainRender(Joined(Joined(type, TileColorName(data.tileColor)), std::to_string(data.data)));
       break;
-    default:
+    case TilePicture::Sugar:
+      SetSugarRender(tile);
+      break;
+    case TilePicture::None:
       break;
   }
 }

@@ -29,6 +29,7 @@ constexpr int kCell = 48;
 
 struct BoardNames {
   std::set<std::string> pieces;
+  std::set<std::string> slices;  // a fruit pie's, drawn over its plate
   std::set<std::string> cells;
 };
 
@@ -40,8 +41,11 @@ BoardNames NamesTheBoardGives() {
   BoardNames names;
   for (int type = 0; type < TileData::TILE_TYPE_COUNT; ++type) {
     for (int color = 0; color < TileData::TILE_COLOR_COUNT; ++color) {
-      for (int data = 0; data <= 3; ++data) {
-        for (const Modifier modifier : {Modifier::none, Modifier::ice_cage}) {
+      // A fruit pie has five or six slices; other counts stop sooner.
+      const int most = static_cast<TileType>(type) == TileType::sugar ? 6 : 3;
+      for (int data = 0; data <= most; ++data) {
+        for (const Modifier modifier : {Modifier::none, Modifier::ice_cage, Modifier::watermelon_O,
+                                        Modifier::watermelon_I, Modifier::color}) {
           Tile& tile = pool.NewTile();
           tile.SetTileData(TileData(static_cast<TileType>(type), modifier, static_cast<TileColor>(color), data));
           SetTileMainRender(tile);
@@ -49,6 +53,7 @@ BoardNames NamesTheBoardGives() {
           for (const SceneNode* render : {&tile.mainRender, &tile.enhanceRender}) {
             if (!render->sprite.empty()) names.pieces.insert(render->sprite);
           }
+          for (const SceneNode* slice : tile.mainRender.children()) names.slices.insert(slice->sprite);
         }
       }
     }
@@ -92,12 +97,16 @@ TEST_F(SpriteArt, EveryPictureTheBoardNamesIsPaintedAndPiecesDifferFromEachOther
   const BoardNames names = NamesTheBoardGives();
   // Every kind with a picture of its own, the two made only by combinations included.
   for (const char* expected : {"match_object_blue", "x_breaker_yellow", "x_rainbow", "bomb_rainbow", "fountain_red_3",
-                               "muffin_2", "ice_cage", "cow_figure", "coconut_2", "yogurt_cup"}) {
+                               "muffin_2", "ice_cage", "cow_figure", "coconut_2", "yogurt_cup", "sugar_4",
+                               "sugar_C5", "sugar_C6", "waterMelon_3"}) {
     EXPECT_TRUE(names.pieces.count(expected)) << expected;
   }
-  // Outline corners are a few pixels; pieces fill much of their cell.
-  const std::pair<const std::set<std::string>*, int> groups[] = {{&names.pieces, kCell * kCell / 8},
-                                                                  {&names.cells, 4}};
+  EXPECT_TRUE(names.slices.count("sugar_C6_5_yellow"));
+  EXPECT_TRUE(names.slices.count("sugar_C5_4_red"));
+  // Outline corners are a few pixels; a slice is a fifth or a sixth of a pie;
+  // pieces fill much of their cell.
+  const std::pair<const std::set<std::string>*, int> groups[] = {
+      {&names.pieces, kCell * kCell / 8}, {&names.slices, kCell * kCell / 16}, {&names.cells, 4}};
   for (const auto& [group, least] : groups) {
     for (const std::string& name : *group) {
       const PaintedSprite painted = artist.Paint(name, kCell);
@@ -130,7 +139,8 @@ TEST_F(SpriteArt, EffectsArePainted) {
 
 TEST_F(SpriteArt, NamesWithoutArtPaintNothing) {
   for (const char* name : {"", "sugar", "match_object", "match_object_pink", "row_breaker_honey_2", "ice_x",
-                           "muffin_", "_3", "grid_background", "border_middle"}) {
+                           "muffin_", "_3", "grid_background", "border_middle", "sugar_C4", "sugar_C6_6_red",
+                           "sugar_C6_1_honey", "sugar_C5_x_red", "waterMelon", "sugar_C"}) {
     EXPECT_FALSE(artist.Paint(name, kCell).surface) << name;
   }
 }
@@ -138,7 +148,7 @@ TEST_F(SpriteArt, NamesWithoutArtPaintNothing) {
 TEST(SpriteNames, ReadKindColourAndNumberBack) {
   const auto fountain = ParseSpriteName("fountain_purple_4");
   ASSERT_TRUE(fountain);
-  EXPECT_EQ(*fountain, (SpriteName{SpriteFamily::Fountain, TileType::fountain, TileColor::purple, 4}));
+  EXPECT_EQ(*fountain, (SpriteName{SpriteFamily::Staged, TileType::fountain, TileColor::purple, 4}));
   EXPECT_EQ(*ParseSpriteName("column_breaker_orange"),
             (SpriteName{SpriteFamily::Piece, TileType::column_breaker, TileColor::orange, 0}));
   EXPECT_EQ(ParseSpriteName("ice_2")->family, SpriteFamily::Ice);
@@ -146,6 +156,11 @@ TEST(SpriteNames, ReadKindColourAndNumberBack) {
   EXPECT_EQ(ParseSpriteName("inner_corner_bottom_left")->number,
             static_cast<int>(BorderData::BorderType::INNER_CORNER_BOTTOM_LEFT));
   EXPECT_EQ(*ParseSpriteName("rocket_green"), (SpriteName{SpriteFamily::Rocket, TileType::empty, TileColor::green, 0}));
+  EXPECT_EQ(*ParseSpriteName("sugar_C5_3_purple"),
+            (SpriteName{SpriteFamily::PieSlice, TileType::sugar, TileColor::purple, 5, 3}));
+  EXPECT_EQ(*ParseSpriteName("sugar_C6"), (SpriteName{SpriteFamily::PiePlate, TileType::sugar, std::nullopt, 6}));
+  EXPECT_EQ(*ParseSpriteName("sugar_2"), (SpriteName{SpriteFamily::SugarBlock, TileType::sugar, std::nullopt, 2}));
+  EXPECT_EQ(*ParseSpriteName("waterMelon_4"), (SpriteName{SpriteFamily::BigFruit, TileType::sugar, std::nullopt, 4}));
 }
 
 }  // namespace

@@ -111,14 +111,21 @@ void Art::BombRings() const {
   }
 }
 
-void Art::Pips(int count) const {
-  count = std::clamp(count, 0, 5);
-  const float gap = 0.14f * cell;
-  const float left = cx - gap * static_cast<float>(count - 1) / 2;
-  for (int i = 0; i < count; ++i) {
-    const float x = left + gap * static_cast<float>(i);
-    paint().FillCircle(x, cy + 0.38f * cell, 0.055f * cell, palette::kInk);
-    paint().FillCircle(x, cy + 0.38f * cell, 0.035f * cell, palette::kWhite);
+void Art::Pips(int count, float scale) const {
+  constexpr int kPerRow = 5;
+  count = std::clamp(count, 0, 2 * kPerRow);
+  const float unit = scale * cell;
+  const float gap = 0.14f * unit;
+  // Past a row's worth, the rest sit in a second row above the first.
+  for (int row = 0; row * kPerRow < count; ++row) {
+    const int inRow = std::min(kPerRow, count - row * kPerRow);
+    const float left = cx - gap * static_cast<float>(inRow - 1) / 2;
+    const float y = cy + 0.38f * unit - gap * static_cast<float>(row);
+    for (int i = 0; i < inRow; ++i) {
+      const float x = left + gap * static_cast<float>(i);
+      paint().FillCircle(x, y, 0.055f * unit, palette::kInk);
+      paint().FillCircle(x, y, 0.035f * unit, palette::kWhite);
+    }
   }
 }
 

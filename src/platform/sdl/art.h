@@ -34,8 +34,9 @@ struct Art {
   void Band(float dirX, float dirY) const;
   void RainbowBall(float radius) const;
   void BombRings() const;
-  // Small dots along the bottom: layers or stages left.
-  void Pips(int count) const;
+  // Small dots along the bottom, up to ten in two rows: layers or hits left;
+  // `scale` for a picture that is drawn smaller than it is painted.
+  void Pips(int count, float scale = 1.0f) const;
   // A rounded square `inset` cells in from the cell's edge.
   void Square(float inset, Rgba color, float radius = 0.2f) const;
 };
@@ -43,9 +44,15 @@ struct Art {
 // Pieces: piece_art.cpp.
 void PaintPiece(const Art& art, const SpriteName& sprite);
 void PaintRocket(const Art& art, const SpriteName& sprite);
-void PaintMuffin(const Art& art, const SpriteName& sprite);
-void PaintFountain(const Art& art, const SpriteName& sprite);
+void PaintCounted(const Art& art, const SpriteName& sprite);
+void PaintStaged(const Art& art, const SpriteName& sprite);
 void PaintCowFigure(const Art& art);
+
+// The sugar kinds: sugar_art.cpp.
+void PaintSugarBlock(const Art& art, int hits);
+void PaintPiePlate(const Art& art, int slices);
+void PaintPieSlice(const Art& art, int slices, int place, TileData::TileColor color);
+void PaintBigFruit(const Art& art, int hits);
 
 // Layers and cages: layer_art.cpp.
 void PaintHoney(const Art& art);

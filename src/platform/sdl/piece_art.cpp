@@ -92,13 +92,13 @@ void PaintRocket(const Art& art, const SpriteName& sprite) {
   art.paint().FillCircle(x, y, 0.1f * art.cell, palette::FruitTone(*sprite.color));
 }
 
-void PaintMuffin(const Art& art, const SpriteName& sprite) {
-  art.Glyph(KindGlyph(TileType::muffin), 0.84f);
+void PaintCounted(const Art& art, const SpriteName& sprite) {
+  art.Glyph(KindGlyph(sprite.type), 0.84f);
   art.Pips(sprite.number);
 }
 
-void PaintFountain(const Art& art, const SpriteName& sprite) {
-  art.Glyph(KindGlyph(TileType::fountain), 0.86f);
+void PaintStaged(const Art& art, const SpriteName& sprite) {
+  art.Glyph(KindGlyph(sprite.type), 0.86f);
   // Fruit ripen on the bush, one more each stage.
   constexpr std::array<Point, 4> kFruitSpots{Point{-0.18f, -0.2f}, Point{0.17f, -0.12f}, Point{-0.04f, 0.0f},
                                              Point{0.2f, -0.32f}};

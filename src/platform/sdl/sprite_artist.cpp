@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/sugar_pictures.h"
 #include "platform/sdl/art.h"
 #include "platform/sdl/sprite_names.h"
 
@@ -16,6 +17,8 @@ float ExtentOf(const SpriteName& sprite) {
     case SpriteFamily::Burst: return 1.6f;
     // Three cells each way round the rainbow.
     case SpriteFamily::NeighbourBlast: return 3.0f;
+    // Two cells each way once drawn at the big fruit's scale.
+    case SpriteFamily::BigFruit: return 2.0f / BIG_FRUIT_SCALE;
     case SpriteFamily::Piece: break;
     default: return 1.0f;
   }
@@ -39,8 +42,12 @@ void PaintFamily(const art::Art& art, const SpriteName& sprite) {
   switch (sprite.family) {
     case SpriteFamily::Piece: art::PaintPiece(art, sprite); break;
     case SpriteFamily::Rocket: art::PaintRocket(art, sprite); break;
-    case SpriteFamily::Muffin: art::PaintMuffin(art, sprite); break;
-    case SpriteFamily::Fountain: art::PaintFountain(art, sprite); break;
+    case SpriteFamily::Counted: art::PaintCounted(art, sprite); break;
+    case SpriteFamily::Staged: art::PaintStaged(art, sprite); break;
+    case SpriteFamily::SugarBlock: art::PaintSugarBlock(art, sprite.number); break;
+    case SpriteFamily::PiePlate: art::PaintPiePlate(art, sprite.number); break;
+    case SpriteFamily::PieSlice: art::PaintPieSlice(art, sprite.number, sprite.place, *sprite.color); break;
+    case SpriteFamily::BigFruit: art::PaintBigFruit(art, sprite.number); break;
     case SpriteFamily::IceCage: art::PaintIceCage(art); break;
     case SpriteFamily::CowFigure: art::PaintCowFigure(art); break;
     case SpriteFamily::Honey: art::PaintHoney(art); break;

@@ -3,7 +3,9 @@
 #include <charconv>
 
 #include "board/border_painter.h"
+#include "board/sugar_pictures.h"
 #include "board/tile_names.h"
+#include "board/tile_pictures.h"
 #include "level/game_constants.h"
 
 namespace orchard::sdl {
@@ -20,29 +22,7 @@ std::optional<TileType> TypeNamed(std::string_view name) {
   return std::nullopt;
 }
 
-bool IsColoredKind(TileType type) {
-  return type == TileType::match_object || type == TileType::row_breaker || type == TileType::column_breaker ||
-         type == TileType::bomb_breaker || type == TileType::x_breaker;
-}
-
-bool IsSingleImageKind(TileType type) {
-  switch (type) {
-    case TileType::bee:
-    case TileType::ice_cube:
-    case TileType::yogurt_cup:
-    case TileType::yogurt:
-    case TileType::rainbow:
-    case TileType::magnet:
-    case TileType::x_rainbow:
-    case TileType::bomb_rainbow:
-    case TileType::cow:
-    case TileType::coconut_1:
-    case TileType::coconut_2:
-      return true;
-    default:
-      return false;
-  }
-}
+bool DrawnAs(std::optional<TileType> type, TilePicture picture) { return type && PictureOf(*type) == picture; }
 
 std::optional<int> Number(std::string_view text) {
   int value = 0;
@@ -75,15 +55,19 @@ std::optional<SpriteName> Border(std::string_view name) {
 
 std::optional<SpriteName> WithNumber(std::string_view base, int number) {
   if (base == kCellBackground) return SpriteName{SpriteFamily::CellBackground, TileType::empty, {}, number};
-  if (base == "muffin") return SpriteName{SpriteFamily::Muffin, TileType::muffin, std::nullopt, number};
+  if (DrawnAs(TypeNamed(base), TilePicture::ByCount)) {
+    return SpriteName{SpriteFamily::Counted, *TypeNamed(base), std::nullopt, number};
+  }
+  if (base == SUGAR_BLOCK_PICTURE) return SpriteName{SpriteFamily::SugarBlock, TileType::sugar, {}, number};
+  if (base == BIG_FRUIT_PICTURE) return SpriteName{SpriteFamily::BigFruit, TileType::sugar, {}, number};
   if (base == GameConstants::CRACKER_LAYER_NAME) return SpriteName{SpriteFamily::Cracker, TileType::empty, {}, number};
   if (base == GameConstants::ICE_LAYER_NAME) return SpriteName{SpriteFamily::Ice, TileType::empty, {}, number};
   std::string_view kind;
   std::string_view colorName;
-  if (!SplitLast(base, kind, colorName) || kind != "fountain") return std::nullopt;
+  if (!SplitLast(base, kind, colorName) || !DrawnAs(TypeNamed(kind), TilePicture::ByStage)) return std::nullopt;
   const auto color = ParseTileColor(colorName);
   if (!color) return std::nullopt;
-  return SpriteName{SpriteFamily::Fountain, TileType::fountain, color, number};
+  return SpriteName{SpriteFamily::Staged, *TypeNamed(kind), color, number};
 }
 
 std::optional<SpriteName> WithColor(std::string_view base, TileData::TileColor color) {
@@ -91,8 +75,31 @@ std::optional<SpriteName> WithColor(std::string_view base, TileData::TileColor c
   if (base == kColorMark) return SpriteName{SpriteFamily::ColorMark, TileType::empty, color, 0};
   if (base == "burst") return SpriteName{SpriteFamily::Burst, TileType::empty, color, 0};
   const auto type = TypeNamed(base);
-  if (!type || !IsColoredKind(*type)) return std::nullopt;
+  if (!DrawnAs(type, TilePicture::ByColor)) return std::nullopt;
   return SpriteName{SpriteFamily::Piece, *type, color, 0};
+}
+
+std::optional<int> PieSlices(std::string_view text) {
+  const auto slices = Number(text);
+  if (!slices || (*slices != PIE_FEW_SLICES && *slices != PIE_MANY_SLICES)) return std::nullopt;
+  return slices;
+}
+
+// "sugar_C<slices>" and "sugar_C<slices>_<place>_<colour>".
+std::optional<SpriteName> Pie(std::string_view name) {
+  if (!name.starts_with(PIE_PICTURE)) return std::nullopt;
+  const std::string_view rest = name.substr(PIE_PICTURE.size());
+  const std::size_t cut = rest.find('_');
+  const auto slices = PieSlices(rest.substr(0, cut));
+  if (!slices) return std::nullopt;
+  if (cut == std::string_view::npos) return SpriteName{SpriteFamily::PiePlate, TileType::sugar, {}, *slices};
+  std::string_view place;
+  std::string_view colorName;
+  if (!SplitLast(rest.substr(cut + 1), place, colorName)) return std::nullopt;
+  const auto index = Number(place);
+  const auto color = ParseTileColor(colorName);
+  if (!index || *index < 0 || *index >= *slices || !color || *color == TileData::TileColor::honey) return std::nullopt;
+  return SpriteName{SpriteFamily::PieSlice, TileType::sugar, color, *slices, *index};
 }
 
 }  // namespace
@@ -108,9 +115,8 @@ std::optional<SpriteName> ParseSpriteName(std::string_view name) {
   if (name == "star") return SpriteName{SpriteFamily::Star};
   if (name == "x_rainbow_blast") return SpriteName{SpriteFamily::NeighbourBlast, TileType::x_rainbow};
   if (name == "bomb_rainbow_blast") return SpriteName{SpriteFamily::NeighbourBlast, TileType::bomb_rainbow};
-  if (const auto type = TypeNamed(name); type && IsSingleImageKind(*type)) {
-    return SpriteName{SpriteFamily::Piece, *type};
-  }
+  if (const auto type = TypeNamed(name); DrawnAs(type, TilePicture::Single)) return SpriteName{SpriteFamily::Piece, *type};
+  if (auto pie = Pie(name)) return pie;
   std::string_view base;
   std::string_view last;
   if (!SplitLast(name, base, last)) return std::nullopt;

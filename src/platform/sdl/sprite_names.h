@@ -1,7 +1,8 @@
 #pragma once
 // What a sprite name asks the window to draw. The board names its pictures
-// ("match_object_red", "muffin_2", "ice_3" ...); this reads a name back into
-// a kind of picture with its colour and number, so the art can be painted.
+// ("match_object_red", "muffin_2", "ice_3" ...) by the rules of
+// board/tile_pictures.h and board/sugar_pictures.h; this reads a name back
+// into a kind of picture with its colour and number, so the art can be painted.
 #include <optional>
 #include <string_view>
 
@@ -12,8 +13,12 @@ namespace orchard::sdl {
 enum class SpriteFamily {
   Piece,      // a single-image piece kind, or a fruit or breaker of a colour
   Rocket,     // "rocket_<colour>"
-  Muffin,     // "muffin_<layers>"
-  Fountain,   // "fountain_<colour>_<stage>"
+  Counted,    // "<kind>_<count>": a muffin's layers
+  Staged,     // "<kind>_<colour>_<stage>": a bush's growth
+  SugarBlock,  // "sugar_<hits>"
+  PiePlate,    // "sugar_C<slices>": the fruit pie's plate
+  PieSlice,    // "sugar_C<slices>_<place>_<colour>": one filled slice; `place` counts round the plate
+  BigFruit,    // "waterMelon_<hits>": the whole 2x2 fruit
   IceCage,    // the cage over a caged piece
   CowFigure,  // the cow's figure over its meadow
   Honey,
@@ -35,6 +40,7 @@ struct SpriteName {
   TileData::TileType type = TileData::TileType::empty;
   std::optional<TileData::TileColor> color;
   int number = 0;
+  int place = 0;
 
   bool operator==(const SpriteName&) const = default;
 };
