@@ -2,6 +2,7 @@
 #include "pieces/combine_booster.h"
 
 #include <array>
+#include <span>
 
 #include "board/grid.h"
 #include "board/special_handlers.h"
@@ -54,6 +55,15 @@ void PlayAtOnce(MapController& map, std::string_view form, Tile* tile1, Tile* ti
   TraceCombinationStarted(map.session(), form, tile1, tile2);
   play();
   TraceCombinationEnded(map.session(), form);
+}
+
+// Lines side by side: one through each neighbour of `cell` in `across`, then
+// the middle one, which alone shows its beam, as wide as all of them.
+void FireLinesAcross(Grid& cell, std::span<const Direction> across, void (*fire)(Grid&, bool, int)) {
+  for (const Direction dir : across) {
+    if (cell.HasGridInDir(dir)) fire(*cell.GetGridInDir(dir), false, 1);
+  }
+  fire(cell, true, static_cast<int>(across.size()) + 1);
 }
 
 void ExecuteAtOwnCells(MapController& map, Tile& first, Tile& second) {
@@ -109,15 +119,8 @@ void CombineBooster::BombXRowColumnBreaker(MapController& mapController, Tile* b
     cell.Damage(true);
     // A plain piece now: the lines clear the bomb without setting it off.
     bomb->tileData.tileType = TileType::match_object;
-    constexpr int kCrossWidth = static_cast<int>(GameConstants::DIRECTIONS_TILE_CLEAR_ROW.size()) + 1;
-    for (const Direction dir : GameConstants::DIRECTIONS_TILE_CLEAR_ROW) {
-      if (cell.HasGridInDir(dir)) ColumnBreaker::Activate(*cell.GetGridInDir(dir), false, 1);
-    }
-    ColumnBreaker::Activate(cell, true, kCrossWidth);
-    for (const Direction dir : GameConstants::DIRECTIONS_TILE_CLEAR_COLUMN) {
-      if (cell.HasGridInDir(dir)) RowBreaker::Activate(*cell.GetGridInDir(dir), false, 1);
-    }
-    RowBreaker::Activate(cell, true, kCrossWidth);
+    FireLinesAcross(cell, GameConstants::DIRECTIONS_TILE_CLEAR_ROW, ColumnBreaker::Activate);
+    FireLinesAcross(cell, GameConstants::DIRECTIONS_TILE_CLEAR_COLUMN, RowBreaker::Activate);
   });
 }
 

@@ -25,6 +25,13 @@ constexpr float kPlainPauseExtra = 0.1f;
 
 bool IsTutorialLevel(int level) { return level == 1 || level == 4; }
 
+// The one layer whose objects the board's touches reach.
+void SetTouchLayer(MapController* map, std::string_view layer) {
+  if (map != nullptr && map->touchInputHandler != nullptr) {
+    map->touchInputHandler->touchInputMask = LayerMask::GetMask({layer});
+  }
+}
+
 }  // namespace
 
 GamePlayController::GamePlayController(Session& session) : session_(session) {
@@ -236,9 +243,9 @@ void GamePlayController::OnTileCleared(GridPosition) {
 }
 
 void GamePlayController::OnTileFinishedMoving() {
-  if (mapController == nullptr || session_.gameManager.gameState != GameManager::GameState::PLAYING) return;
-  if (!mapController->isProcessing) mapController->StartProcessingPhase(false);
-  if (!dropFlag && !dropDiagonalFlag) dropFlag = true;
+  // In play, the end of a move wakes the fall steps as a clear does.
+  if (session_.gameManager.gameState != GameManager::GameState::PLAYING) return;
+  OnTileCleared({});
 }
 
 void GamePlayController::StateLoseCharacter() {
@@ -255,17 +262,9 @@ void GamePlayController::BossDropBlocker() {
 
 void GamePlayController::UpdateMoveDisplay() { moves = std::to_string(session_.gameManager.MOVE); }
 
-void GamePlayController::NoTouch() {
-  if (mapController != nullptr && mapController->touchInputHandler != nullptr) {
-    mapController->touchInputHandler->touchInputMask = LayerMask::GetMask({"UI"});
-  }
-}
+void GamePlayController::NoTouch() { SetTouchLayer(mapController, "UI"); }
 
-void GamePlayController::YesTouch() {
-  if (mapController != nullptr && mapController->touchInputHandler != nullptr) {
-    mapController->touchInputHandler->touchInputMask = LayerMask::GetMask({"Grid"});
-  }
-}
+void GamePlayController::YesTouch() { SetTouchLayer(mapController, "Grid"); }
 
 void GamePlayController::TutorialButtonUsable() {
   if (loopServices != nullptr) loopServices->TutorialButtonUsable([this] { CloseTutorial(); });
