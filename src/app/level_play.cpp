@@ -34,13 +34,14 @@ std::string ModeName(GameManager::GameMode mode) {
 }  // namespace
 
 LevelPlay::LevelPlay(const IResources& resources, int level, std::uint64_t seed, IAudioSource& effects,
-                     IAudioSource& music, const IInput& input)
+                     IAudioSource& music, const IInput& input, const Camera& camera)
     : session_(SessionOptions{seed, &resources}),
       sound_(session_, effects),
       music_(session_, music),
       scene_(PrepareSession(session_, level)) {
   // The person's touches go through the same reader and hit test as a scripted game's.
   scene_.SetInput(input);
+  scene_.gamePlayController.camera = &camera;
   scene_.Start();
   // The outline keeps the orders the board gives it.
   for (const auto& cell : scene_.mapController.gridList) PlaceGridRendersUnderPieces(*cell);

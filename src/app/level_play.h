@@ -9,6 +9,7 @@
 #include "app/hud.h"
 #include "board/grid_position.h"
 #include "platform/audio_source.h"
+#include "platform/camera.h"
 #include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/resources.h"
@@ -21,8 +22,9 @@ namespace orchard::app {
 
 class LevelPlay {
  public:
+  // The game loop fits its interface to `camera`'s shape when the level starts.
   LevelPlay(const IResources& resources, int level, std::uint64_t seed, IAudioSource& effects, IAudioSource& music,
-            const IInput& input);
+            const IInput& input, const Camera& camera);
   ~LevelPlay();
   LevelPlay(const LevelPlay&) = delete;
   LevelPlay& operator=(const LevelPlay&) = delete;
@@ -42,6 +44,8 @@ class LevelPlay {
   std::optional<GridPosition> CellAt(Vec3 world) const;
 
   HudState Hud() const;
+  // The scale the game loop fitted its panels with when the level started.
+  float InterfaceScale() const { return scene_.gamePlayController.panels.winPanle.localScale.x; }
   // Board order, row 0 first: "" for a hole or an empty cell, else "kind" or "kind:colour".
   std::vector<std::string> Pieces() const;
 

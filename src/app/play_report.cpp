@@ -39,6 +39,7 @@ Json PlayReport::ToJson(const LevelPlay& play, int frames, double seconds) const
   report["moves"] = hud.moves;
   report["score"] = hud.score;
   report["stars"] = std::count(hud.stars.begin(), hud.stars.end(), true);
+  report["interfaceScale"] = play.InterfaceScale();
   Json touches = Json::array();
   for (const TouchRecord& touch : touches_) {
     Json entry;

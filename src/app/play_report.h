@@ -1,6 +1,6 @@
 #pragma once
 // The report of a scripted `orchard play`: where the run ended (level, moves,
-// score, stars, the pieces by row) and what the touch reader saw of the first
+// score, stars, the interface scale, the pieces by row) and what the touch reader saw of the first
 // finger, frame by frame, with the board cell under it.
 #include <optional>
 #include <vector>

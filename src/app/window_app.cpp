@@ -141,9 +141,12 @@ void GameWindow::StartLevel(int level) {
   input_.CancelAll();
   pressed_.reset();
   level_ = level;
-  play_ = std::make_unique<LevelPlay>(resources_, level, options_.seed + static_cast<std::uint64_t>(plays_++),
-                                      parts_.effects, parts_.music, input_);
+  // The camera's shape is the window's, whatever the board: the level starts
+  // with it, and the layout (the same camera object) follows each resize.
   const SDL_Point size = parts_.window.OutputSize();
+  layout_ = sdl::ComputeLayout(size.x, size.y, 1, 1, {});
+  play_ = std::make_unique<LevelPlay>(resources_, level, options_.seed + static_cast<std::uint64_t>(plays_++),
+                                      parts_.effects, parts_.music, input_, layout_.camera);
   layout_ = sdl::ComputeLayout(size.x, size.y, play_->columns(), play_->rows(), play_->BoardCentre());
   parts_.atlas.SetCellPixels(layout_.cellPixels);
   parts_.atlas.Prepare(sdl::SceneRenderer::SpriteNames(play_->boardRoot()));

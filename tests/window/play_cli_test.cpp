@@ -154,6 +154,31 @@ TEST_F(PlayCli, NextAndReplayByKeyAndByButton) {
   EXPECT_EQ(Json::parse(wrapped.out).at("level"), 1);
 }
 
+// The game loop scales its interface by the window's camera: a tall window
+// gets larger panels, a wide one smaller, and a level started after a resize
+// takes the new shape.
+TEST_F(PlayCli, TheGameLoopsInterfaceScaleComesFromTheWindowsShape) {
+  struct Case {
+    const char* size;
+    const char* script;
+    float scale;
+  };
+  const Case cases[] = {
+      {"540x960", "", 1.0f},
+      {"480x1000", "", 1.1f},
+      {"650x900", "", 0.81f},
+      {"650x900", "t=0.1 resize 480x1000\nt=0.2 key R\n", 1.1f},
+      // Until the next level starts, the running one keeps the scale it started with.
+      {"650x900", "t=0.1 resize 480x1000\n", 0.81f},
+  };
+  for (const Case& c : cases) {
+    const ProcessOutput result =
+        Play(std::string("--frames 20 --size ") + c.size + " --script " + Script(c.script));
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_FLOAT_EQ(Json::parse(result.out).at("interfaceScale").get<float>(), c.scale) << c.size << " " << c.script;
+  }
+}
+
 TEST_F(PlayCli, AResizeDuringACascadeChangesNothingInTheGame) {
   const std::string swap = "t=2 down 7,0\nt=2.05 up 7,0\nt=2.1 down 8,0\nt=2.15 up 8,0\n";
   const std::string arguments = "--level 1 --seed 3 --frames 300 --script ";

@@ -5,19 +5,25 @@
 #include <cmath>
 
 #include "platform/sdl/screen_layout.h"
+#include "turn/interface_panels.h"
 
 namespace orchard::sdl {
 namespace {
 
-TEST(ScreenLayout, InterfaceScaleFollowsTheAspectRatio) {
-  EXPECT_FLOAT_EQ(InterfaceScale(9.0f / 16.0f), 1.0f);
-  EXPECT_FLOAT_EQ(InterfaceScale(9.0f / 19.5f), 1.12f);
-  // 0.775 sits on a rounding edge in single precision.
-  EXPECT_NEAR(InterfaceScale(3.0f / 4.0f), 0.775f, 0.0051f);
-  // The layout takes it from the canvas, which stops at 3:4 and 2:5.
-  EXPECT_FLOAT_EQ(ComputeLayout(540, 960, 9, 8, {}).interfaceScale, 1.0f);
-  EXPECT_FLOAT_EQ(ComputeLayout(2000, 500, 9, 8, {}).interfaceScale, InterfaceScale(0.75f));
-  EXPECT_FLOAT_EQ(ComputeLayout(400, 2000, 9, 8, {}).interfaceScale, InterfaceScale(0.4f));
+TEST(ScreenLayout, TheInterfaceScaleIsTheGameLoopsForTheCamerasShape) {
+  struct Case {
+    int width;
+    int height;
+    float scale;
+  };
+  // The camera sees the canvas, which stops at 3:4 and 2:5.
+  const Case cases[] = {{540, 960, 1.0f}, {480, 1000, 1.1f}, {650, 900, 0.81f}, {400, 2000, 1.2f}};
+  for (const Case& c : cases) {
+    const ScreenLayout layout = ComputeLayout(c.width, c.height, 9, 8, {});
+    EXPECT_FLOAT_EQ(layout.interfaceScale, c.scale) << c.width << "x" << c.height;
+    EXPECT_FLOAT_EQ(layout.interfaceScale, InterfacePanels::InterfaceScale(layout.camera.aspect()));
+  }
+  EXPECT_FLOAT_EQ(ComputeLayout(2000, 500, 9, 8, {}).camera.aspect(), 0.75f);
 }
 
 TEST(ScreenLayout, TheBoardStaysWholeBetweenTheBarsAtEverySize) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "turn/interface_panels.h"
+
 namespace orchard::sdl {
 namespace {
 
@@ -16,8 +18,6 @@ constexpr float kLargestCell = 72.0f;
 
 }  // namespace
 
-float InterfaceScale(float aspect) { return std::round(((aspect - 0.5625f) * -1.2f + 1.0f) * 100.0f) / 100.0f; }
-
 ScreenLayout ComputeLayout(int outputWidth, int outputHeight, int boardColumns, int boardRows, Vec3 boardCentre) {
   ScreenLayout layout;
   const auto width = static_cast<float>(std::max(outputWidth, 1));
@@ -30,7 +30,13 @@ ScreenLayout ComputeLayout(int outputWidth, int outputHeight, int boardColumns, 
   layout.canvas = {std::floor((width - canvasWidth) / 2), std::floor((height - canvasHeight) / 2), canvasWidth,
                    canvasHeight};
   layout.unit = canvasWidth / kDesignWidth;
-  layout.interfaceScale = InterfaceScale(canvasWidth / canvasHeight);
+  // The camera sees the canvas; the game loop scales its interface by the camera's shape.
+  Camera& camera = layout.camera;
+  camera.viewportX = layout.canvas.x;
+  camera.viewportY = layout.canvas.y;
+  camera.viewportWidth = layout.canvas.width;
+  camera.viewportHeight = layout.canvas.height;
+  layout.interfaceScale = InterfacePanels::InterfaceScale(camera.aspect());
 
   const float s = layout.interfaceScale;
   const float designHeight = canvasHeight / layout.unit;
@@ -55,12 +61,7 @@ ScreenLayout ComputeLayout(int outputWidth, int outputHeight, int boardColumns, 
   layout.board = {std::round(layout.boardArea.centreX() - boardWidth / 2),
                   std::round(layout.boardArea.centreY() - boardHeight / 2), boardWidth, boardHeight};
 
-  Camera& camera = layout.camera;
   camera.pixelsPerUnit = ppu;
-  camera.viewportX = layout.canvas.x;
-  camera.viewportY = layout.canvas.y;
-  camera.viewportWidth = layout.canvas.width;
-  camera.viewportHeight = layout.canvas.height;
   camera.center = {boardCentre.x - (layout.board.centreX() - layout.canvas.centreX()) / ppu,
                    boardCentre.y + (layout.board.centreY() - layout.canvas.centreY()) / ppu, 0.0f};
   return layout;

@@ -32,6 +32,7 @@ struct ScreenLayout {
   PixelRect window;
   PixelRect canvas;
   float unit = 1.0f;  // pixels per design point
+  // The game loop's, from the camera's shape.
   float interfaceScale = 1.0f;
   PixelRect topBar;
   PixelRect bottomBar;
@@ -45,9 +46,6 @@ struct ScreenLayout {
   float Y(float design) const { return canvas.y + design * unit; }
   float Size(float design) const { return design * unit; }
 };
-
-// 1 at 9:16, larger on taller screens: (aspect - 0.5625) * -1.2 + 1, to two decimals.
-float InterfaceScale(float aspect);
 
 // `boardCentre` is the world position of the board's middle.
 ScreenLayout ComputeLayout(int outputWidth, int outputHeight, int boardColumns, int boardRows, Vec3 boardCentre);
