@@ -5,8 +5,8 @@
 namespace orchard {
 
 void SetTileEnhanceRender(Tile& tile) {
-  if (tile.tileData.tileType == TileData::TileType::cow) tile.SetEnhanceRender("cow_figure");
-  if (tile.tileData.tileModifierType == TileData::TileModifierType::ice_cage) tile.SetEnhanceRender("ice_cage");
+  if (tile.tileData.tileType == TileData::TileType::cow) tile.SetEnhanceRender(COW_FIGURE_PICTURE);
+  if (tile.tileData.tileModifierType == TileData::TileModifierType::ice_cage) tile.SetEnhanceRender(ICE_CAGE_PICTURE);
 }
 
 }  // namespace orchard

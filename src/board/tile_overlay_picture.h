@@ -1,9 +1,14 @@
 #pragma once
-// A piece's overlay picture: the cage over a caged piece ("ice_cage") and the
-// cow's animated figure ("cow_figure"). Other pieces draw nothing there.
+// A piece's overlay picture: the cage over a caged piece and the cow's
+// animated figure. Other pieces draw nothing there.
+#include <string_view>
+
 namespace orchard {
 
 class Tile;
+
+inline constexpr std::string_view ICE_CAGE_PICTURE = "ice_cage";
+inline constexpr std::string_view COW_FIGURE_PICTURE = "cow_figure";
 
 void SetTileEnhanceRender(Tile& tile);
 

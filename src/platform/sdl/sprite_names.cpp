@@ -5,6 +5,7 @@
 #include "board/border_painter.h"
 #include "board/sugar_pictures.h"
 #include "board/tile_names.h"
+#include "board/tile_overlay_picture.h"
 #include "board/tile_pictures.h"
 #include "level/game_constants.h"
 
@@ -105,8 +106,8 @@ std::optional<SpriteName> Pie(std::string_view name) {
 }  // namespace
 
 std::optional<SpriteName> ParseSpriteName(std::string_view name) {
-  if (name == "ice_cage") return SpriteName{SpriteFamily::IceCage};
-  if (name == "cow_figure") return SpriteName{SpriteFamily::CowFigure, TileType::cow};
+  if (name == ICE_CAGE_PICTURE) return SpriteName{SpriteFamily::IceCage};
+  if (name == COW_FIGURE_PICTURE) return SpriteName{SpriteFamily::CowFigure, TileType::cow};
   if (name == GameConstants::HONEY_LAYER_NAME) return SpriteName{SpriteFamily::Honey};
   if (auto border = Border(name)) return border;
   if (name == "beam") return SpriteName{SpriteFamily::Beam};
