@@ -8,6 +8,7 @@
 #include "level/game_constants.h"
 #include "pieces/loop_hold.h"
 #include "platform/session.h"
+#include "turn/board_walk.h"
 #include "turn/map_controller.h"
 #include "turn/trace_fields.h"
 
@@ -63,8 +64,8 @@ void CombinationForm::ChangePiece(Tile& piece, const Tile& partner) const {
 std::vector<std::pair<Tile*, Grid*>> SameColorPieces(const MapController& map, const Tile& partner) {
   std::vector<std::pair<Tile*, Grid*>> pieces;
   for (const auto& cell : map.gridList) {
-    Tile* piece = cell->GetTile();
-    if (cell->IsHole() || piece == nullptr) continue;
+    Tile* piece = PieceOf(cell.get());
+    if (piece == nullptr) continue;
     if (!piece->isHit || !piece->isColored || piece->tileData.tileColor != partner.tileData.tileColor) continue;
     if (piece->isMoving || piece->isOnClearingProcess) continue;
     pieces.emplace_back(piece, cell.get());

@@ -8,6 +8,7 @@
 #include "pieces/combine_booster.h"
 #include "pieces/loop_hold.h"
 #include "platform/session.h"
+#include "turn/board_walk.h"
 #include "turn/map_controller.h"
 
 namespace orchard {
@@ -55,8 +56,8 @@ void CombineBooster::MagicXMagic(MapController& mapController, Tile* magic1, Til
   const bool swapped = magic1 != nullptr && magic2 != nullptr;
   StartHeldCombination(session, kForm, magic1, magic2);
   for (const auto& cell : mapController.gridList) {
-    Tile* piece = cell->GetTile();
-    if (cell->IsHole() || piece == nullptr) continue;
+    Tile* piece = PieceOf(cell.get());
+    if (piece == nullptr) continue;
     if (IsExecuted(*piece)) {
       Spin(*piece, kSpin);
       ExecuteAfter(mapController, *piece, *cell, kSpin);
