@@ -69,6 +69,8 @@ std::vector<TileColor> PieColors(const Session& session, int slices) {
 }
 
 void SetSugarRender(Tile& tile) {
+  // An overlay lets a piece match; a sugar piece, once drawn, never does.
+  tile.isHit = false;
   switch (tile.tileData.tileModifierType) {
     case Modifier::color:
       DrawPie(tile);

@@ -33,7 +33,8 @@ std::string PieSliceName(int slices, int place, TileData::TileColor color);
 std::vector<TileData::TileColor> PieColors(const Session& session, int slices);
 
 // A pie gets its slice display the first time it is drawn, sized by its data
-// then (5 or 6); once its data is spent the slices go.
+// then (5 or 6); once its data is spent the slices go. Drawing takes a sugar
+// piece out of matches for good.
 void SetSugarRender(Tile& tile);
 
 }  // namespace orchard

@@ -54,7 +54,8 @@ bool IsPlainCell(Uint32 pixel) {
   return false;
 }
 
-constexpr float kOpening = 1.5f;
+// Past the opening and its first settle, which must clear nothing.
+constexpr float kOpening = 3.0f;
 
 using TileType = TileData::TileType;
 using Modifier = TileData::TileModifierType;

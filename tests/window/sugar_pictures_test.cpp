@@ -1,6 +1,6 @@
 // The sugar kinds' pictures as the board names them: a block by its hits, a
 // fruit pie by its plate and filled slices, a big fruit drawn once over its
-// 2x2 square.
+// 2x2 square; once drawn, no sugar piece takes part in a match.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +8,10 @@
 
 #include "board/sugar_color.h"
 #include "board/sugar_pictures.h"
+#include "board/tile_names.h"
 #include "board/tile_pictures.h"
 #include "board/tile_pool.h"
+#include "level/level_records.h"
 #include "platform/session.h"
 
 namespace orchard {
@@ -21,9 +23,11 @@ using Modifier = TileData::TileModifierType;
 
 class SugarPictures : public ::testing::Test {
  protected:
+  // As a level file gives it.
   Tile& Sugar(Modifier modifier, int data) {
     Tile& tile = pool.NewTile();
-    tile.SetTileData(TileData(TileType::sugar, modifier, TileColor::blue, data));
+    const std::string overlay = modifier == Modifier::none ? "" : std::string(TileModifierName(modifier));
+    tile.SetTileData(P_Object{"sugar", "", data, overlay, 0, 0});
     SetTileMainRender(tile);
     return tile;
   }
@@ -69,6 +73,8 @@ TEST_F(SugarPictures, EachOverlayAndCountHasItsPictureInItsPlace) {
     EXPECT_EQ(tile.mainRender.localPosition, expected.position);
     EXPECT_EQ(tile.mainRender.localScale, (Vec3{expected.scale, expected.scale, 1.0f}));
     EXPECT_EQ(tile.sugar_scr != nullptr, expected.modifier == Modifier::color);
+    // The overlay let it match until it was drawn.
+    EXPECT_FALSE(tile.isHit);
   }
 }
 
