@@ -47,13 +47,6 @@ Grid::~Grid() {
   }
 }
 
-Grid* Grid::GetGridInDir(Direction dir) const {
-  const int index = DirIndex(dir);
-  return index >= 0 && static_cast<std::size_t>(index) < connectedList.size()
-             ? connectedList[static_cast<std::size_t>(index)]
-             : nullptr;
-}
-
 bool Grid::HasGridInDir(Direction dir) const {
   const Grid* neighbour = GetGridInDir(dir);
   return neighbour != nullptr && !neighbour->IsHole();
@@ -101,45 +94,55 @@ Vec3 Grid::GetMapStepWithDirection(Direction dir) {
 
 float Grid::GetDropTimeModifierWithDirection(Direction dir) { return IsDiagonal(dir) ? GameConstants::SQRT2 : 1.0f; }
 
-std::vector<Direction> Grid::GetDroppableDiagonalDirections(Direction gravity) {
+// Tables made once: the turn engine asks for them for every falling piece.
+const std::vector<Direction>& Grid::GetDroppableDiagonalDirections(Direction gravity) {
+  using D = Direction;
+  static const std::vector<Direction> kNone;
+  static const std::vector<Direction> kBottom{D::BOTTOM_LEFT, D::BOTTOM_RIGHT}, kTop{D::TOP_LEFT, D::TOP_RIGHT},
+      kLeft{D::TOP_LEFT, D::BOTTOM_LEFT}, kRight{D::TOP_RIGHT, D::BOTTOM_RIGHT}, kBottomLeft{D::LEFT, D::BOTTOM},
+      kBottomRight{D::RIGHT, D::BOTTOM}, kTopLeft{D::LEFT, D::TOP}, kTopRight{D::RIGHT, D::TOP};
   switch (gravity) {
-    case Direction::BOTTOM:
-      return {Direction::BOTTOM_LEFT, Direction::BOTTOM_RIGHT};
-    case Direction::TOP:
-      return {Direction::TOP_LEFT, Direction::TOP_RIGHT};
-    case Direction::LEFT:
-      return {Direction::TOP_LEFT, Direction::BOTTOM_LEFT};
-    case Direction::RIGHT:
-      return {Direction::TOP_RIGHT, Direction::BOTTOM_RIGHT};
-    case Direction::BOTTOM_LEFT:
-      return {Direction::LEFT, Direction::BOTTOM};
-    case Direction::BOTTOM_RIGHT:
-      return {Direction::RIGHT, Direction::BOTTOM};
-    case Direction::TOP_LEFT:
-      return {Direction::LEFT, Direction::TOP};
-    case Direction::TOP_RIGHT:
-      return {Direction::RIGHT, Direction::TOP};
+    case D::BOTTOM:
+      return kBottom;
+    case D::TOP:
+      return kTop;
+    case D::LEFT:
+      return kLeft;
+    case D::RIGHT:
+      return kRight;
+    case D::BOTTOM_LEFT:
+      return kBottomLeft;
+    case D::BOTTOM_RIGHT:
+      return kBottomRight;
+    case D::TOP_LEFT:
+      return kTopLeft;
+    case D::TOP_RIGHT:
+      return kTopRight;
     default:
-      return {};
+      return kNone;
   }
 }
 
-std::vector<Direction> Grid::GetAdjacentDirections(Direction dir) {
+const std::vector<Direction>& Grid::GetAdjacentDirections(Direction dir) {
+  using D = Direction;
+  static const std::vector<Direction> kNone;
+  static const std::vector<Direction> kAcrossColumn{D::LEFT, D::RIGHT}, kAcrossRow{D::TOP, D::BOTTOM},
+      kAcrossRising{D::TOP_LEFT, D::BOTTOM_RIGHT}, kAcrossFalling{D::BOTTOM_LEFT, D::TOP_RIGHT};
   switch (dir) {
-    case Direction::BOTTOM:
-    case Direction::TOP:
-      return {Direction::LEFT, Direction::RIGHT};
-    case Direction::LEFT:
-    case Direction::RIGHT:
-      return {Direction::TOP, Direction::BOTTOM};
-    case Direction::BOTTOM_LEFT:
-    case Direction::TOP_RIGHT:
-      return {Direction::TOP_LEFT, Direction::BOTTOM_RIGHT};
-    case Direction::BOTTOM_RIGHT:
-    case Direction::TOP_LEFT:
-      return {Direction::BOTTOM_LEFT, Direction::TOP_RIGHT};
+    case D::BOTTOM:
+    case D::TOP:
+      return kAcrossColumn;
+    case D::LEFT:
+    case D::RIGHT:
+      return kAcrossRow;
+    case D::BOTTOM_LEFT:
+    case D::TOP_RIGHT:
+      return kAcrossRising;
+    case D::BOTTOM_RIGHT:
+    case D::TOP_LEFT:
+      return kAcrossFalling;
     default:
-      return {};
+      return kNone;
   }
 }
 

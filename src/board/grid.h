@@ -55,7 +55,10 @@ class Grid {
   bool isBottom = false;
 
   // Neighbours and directions.
-  Grid* GetGridInDir(Direction dir) const;
+  Grid* GetGridInDir(Direction dir) const {
+    const auto index = static_cast<std::size_t>(dir);
+    return index < connectedList.size() ? connectedList[index] : nullptr;
+  }
   // A neighbour that exists and is not a hole.
   bool HasGridInDir(Direction dir) const;
   Direction GetDirOfGrid(const Grid* grid) const;
@@ -64,8 +67,8 @@ class Grid {
   static Direction GetOpposedDir(Direction dir);
   static Vec3 GetMapStepWithDirection(Direction dir);
   static float GetDropTimeModifierWithDirection(Direction dir);
-  static std::vector<Direction> GetDroppableDiagonalDirections(Direction gravity);
-  static std::vector<Direction> GetAdjacentDirections(Direction dir);
+  static const std::vector<Direction>& GetDroppableDiagonalDirections(Direction gravity);
+  static const std::vector<Direction>& GetAdjacentDirections(Direction dir);
 
   // State.
   void SetGridData(GridData::GridType gtype, GridData::GridStaticType gStaticType,

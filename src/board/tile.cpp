@@ -294,17 +294,8 @@ void Tile::CowIdle() {
   if (grid != nullptr) Cow::Activate(*grid, Cow::ANIMATION_NAME_Idle);
 }
 
-bool Tile::CheckSameColor(const Tile* a, const Tile* b) {
-  return a != nullptr && b != nullptr && a->isColored && b->isColored && a->tileData.tileColor == b->tileData.tileColor;
-}
-
 bool Tile::CheckSameColor(const Tile* a, const Tile* b, const Tile* c) {
   return CheckSameColor(a, b) && CheckSameColor(a, c);
-}
-
-bool Tile::CheckSameHit(const Tile* a, const Tile* b) {
-  if (a == nullptr || b == nullptr || !a->isHit || !b->isHit) return false;
-  return a->isColored ? CheckSameColor(a, b) : a->tileData.tileType == b->tileData.tileType;
 }
 
 bool Tile::CheckSameHit(const Tile* a, const Tile* b, const Tile* c) {

@@ -94,9 +94,15 @@ class Tile {
   void ShrinkToNothing(float seconds);
 
   // Absent pieces never compare equal.
-  static bool CheckSameColor(const Tile* a, const Tile* b);
+  // Inline: match searches ask these millions of times a second.
+  static bool CheckSameColor(const Tile* a, const Tile* b) {
+    return a != nullptr && b != nullptr && a->isColored && b->isColored && a->tileData.tileColor == b->tileData.tileColor;
+  }
   static bool CheckSameColor(const Tile* a, const Tile* b, const Tile* c);
-  static bool CheckSameHit(const Tile* a, const Tile* b);
+  static bool CheckSameHit(const Tile* a, const Tile* b) {
+    if (a == nullptr || b == nullptr || !a->isHit || !b->isHit) return false;
+    return a->isColored ? CheckSameColor(a, b) : a->tileData.tileType == b->tileData.tileType;
+  }
   static bool CheckSameHit(const Tile* a, const Tile* b, const Tile* c);
   static bool CheckSameHit(const Tile* a, const Tile* b, const Tile* c, const Tile* d);
 

@@ -28,6 +28,9 @@ class DebugLog {
   // A long simulation run would otherwise grow the log without end.
   void SetKeepLines(bool keep) { keep_lines_ = keep; }
 
+  // Someone reads the lines: a caller may skip building a costly one otherwise.
+  bool wanted() const { return keep_lines_ || static_cast<bool>(sink_); }
+
   const std::vector<LogLine>& lines() const { return lines_; }
   bool Contains(std::string_view fragment) const;
   void Clear() { lines_.clear(); }

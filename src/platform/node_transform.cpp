@@ -10,9 +10,9 @@ constexpr float kDegreesPerRadian = 57.2957795f;
 }  // namespace
 
 NodeTransform NodeTransform::Local(const SceneNode& node) {
-  const float radians = node.localRotation / kDegreesPerRadian;
-  const float cosine = std::cos(radians);
-  const float sine = std::sin(radians);
+  float cosine;
+  float sine;
+  CosSin(node.localRotation / kDegreesPerRadian, cosine, sine);
   return {cosine * node.localScale.x,  sine * node.localScale.x,  -sine * node.localScale.y,
           cosine * node.localScale.y,  node.localPosition.x,      node.localPosition.y};
 }

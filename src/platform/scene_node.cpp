@@ -12,22 +12,28 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 // A child's local point as seen in its parent's space.
 Vec3 ToParentSpace(const SceneNode& node, Vec3 local) {
-  const float radians = node.localRotation * kDegreesToRadians;
-  const float c = std::cos(radians);
-  const float s = std::sin(radians);
+  float c;
+  float s;
+  CosSin(node.localRotation * kDegreesToRadians, c, s);
   const Vec3 scaled{local.x * node.localScale.x, local.y * node.localScale.y, local.z * node.localScale.z};
   return Vec3{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c, scaled.z} + node.localPosition;
 }
 
 Vec3 FromParentSpace(const SceneNode& node, Vec3 point) {
   const Vec3 offset = point - node.localPosition;
-  const float radians = -node.localRotation * kDegreesToRadians;
-  const float c = std::cos(radians);
-  const float s = std::sin(radians);
+  float c;
+  float s;
+  CosSin(-node.localRotation * kDegreesToRadians, c, s);
   const Vec3 unrotated{offset.x * c - offset.y * s, offset.x * s + offset.y * c, offset.z};
   const auto divide = [](float value, float scale) { return std::fabs(scale) > 1e-9f ? value / scale : 0.0f; };
   return {divide(unrotated.x, node.localScale.x), divide(unrotated.y, node.localScale.y),
           divide(unrotated.z, node.localScale.z)};
+}
+
+// The point in `node`'s own space, undoing its ancestors from the root down.
+Vec3 IntoSpaceOf(const SceneNode& node, Vec3 world) {
+  if (node.parent() != nullptr) world = IntoSpaceOf(*node.parent(), world);
+  return FromParentSpace(node, world);
 }
 
 }  // namespace
@@ -40,8 +46,12 @@ SceneNode::~SceneNode() {
 
 void SceneNode::SetParent(SceneNode* parent, bool keepWorldPosition) {
   if (parent == parent_ || parent == this) return;
-  const Vec3 world = WorldPosition();
-  if (parent_ != nullptr) std::erase(parent_->children_, this);
+  const Vec3 world = keepWorldPosition ? WorldPosition() : Vec3{};
+  if (parent_ != nullptr) {
+    // A node is listed once; the latest joined are the likeliest to leave.
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+  }
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
   if (keepWorldPosition) SetWorldPosition(world);
@@ -53,12 +63,7 @@ Vec3 SceneNode::WorldPosition() const {
   return point;
 }
 
-void SceneNode::SetWorldPosition(Vec3 world) {
-  std::vector<const SceneNode*> chain;
-  for (const SceneNode* node = parent_; node != nullptr; node = node->parent_) chain.push_back(node);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) world = FromParentSpace(**it, world);
-  localPosition = world;
-}
+void SceneNode::SetWorldPosition(Vec3 world) { localPosition = parent_ != nullptr ? IntoSpaceOf(*parent_, world) : world; }
 
 Vec3 SceneNode::WorldScale() const {
   Vec3 scale = localScale;

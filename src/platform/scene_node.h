@@ -42,6 +42,7 @@ class SceneNode {
   SceneNode* parent_ = nullptr;
   std::vector<SceneNode*> children_;
   TweenRunner* animator_ = nullptr;  // the runner that animates this node, if any
+  std::size_t animatedSlot_ = 0;     // where that runner lists it
 };
 
 }  // namespace orchard

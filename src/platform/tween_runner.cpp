@@ -9,15 +9,28 @@ TweenRunner::~TweenRunner() {
   for (SceneNode* node : animated_) node->animator_ = nullptr;
 }
 
+void TweenRunner::List(SceneNode& node) {
+  if (node.animator_ == this) return;
+  if (node.animator_ != nullptr) node.animator_->Unlist(node);
+  node.animator_ = this;
+  node.animatedSlot_ = animated_.size();
+  animated_.push_back(&node);
+}
+
+void TweenRunner::Unlist(SceneNode& node) {
+  SceneNode* last = animated_.back();
+  animated_[node.animatedSlot_] = last;
+  last->animatedSlot_ = node.animatedSlot_;
+  animated_.pop_back();
+  node.animator_ = nullptr;
+}
+
 TweenId TweenRunner::Add(Tween tween) {
   tween.id = next_id_++;
   tween.startTime = clock_.Now() + static_cast<double>(std::max(tween.options.delay, 0.0f));
   tween.duration = std::max(tween.duration, 0.0f);
   if (tween.options.loops == 0) tween.options.loops = 1;
-  if (tween.node != nullptr) {
-    tween.node->animator_ = this;
-    animated_.insert(tween.node);
-  }
+  if (tween.node != nullptr) List(*tween.node);
   if (tween.options.delay <= 0.0f) Begin(tween);
   tweens_.push_back(std::move(tween));
   return tweens_.back().id;
@@ -152,9 +165,7 @@ void TweenRunner::CancelAll(const SceneNode& node) {
   for (auto& tween : tweens_) {
     if (tween.node == &node) Kill(tween);
   }
-  SceneNode* animated = const_cast<SceneNode*>(&node);
-  animated->animator_ = nullptr;
-  animated_.erase(animated);
+  Unlist(const_cast<SceneNode&>(node));
 }
 
 bool TweenRunner::IsActive(TweenId id) const {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/clock.h"
@@ -88,6 +87,9 @@ class TweenRunner {
   Tween* Find(TweenId id);
   const Tween* Find(TweenId id) const;
   void Kill(Tween& tween);
+  // Keeps the list of animated nodes, which the runner unhooks when it goes.
+  void List(SceneNode& node);
+  void Unlist(SceneNode& node);
   TweenId Animate(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions options);
   void Begin(Tween& tween);
   void Apply(Tween& tween, float eased);
@@ -99,7 +101,7 @@ class TweenRunner {
   std::vector<Tween> tweens_;  // in id order: made in that order, and removal keeps it
   std::size_t dead_ = 0;       // entries of tweens_ no longer alive
   std::vector<Finished> finished_;
-  std::unordered_set<SceneNode*> animated_;
+  std::vector<SceneNode*> animated_;  // each node knows its slot
   TweenId next_id_ = 1;
 };
 

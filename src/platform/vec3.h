@@ -24,4 +24,16 @@ struct Vec3 {
   static Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 };
 
+// The cosine and sine of a turn. Most nodes never turn: an angle of (signed)
+// zero gives exactly what std::cos and std::sin would, without calling them.
+inline void CosSin(float radians, float& c, float& s) {
+  if (radians == 0.0f) {
+    c = 1.0f;
+    s = radians;
+    return;
+  }
+  c = std::cos(radians);
+  s = std::sin(radians);
+}
+
 }  // namespace orchard
