@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "level/contance.h"
+#include "level/level_format.h"
+#include "level/read_json.h"
 #include "sim/bot.h"
 #include "sim/bot_game.h"
 #include "sim/game_seed.h"
@@ -52,22 +56,42 @@ const std::vector<SimLevel>& Levels() {
   return levels;
 }
 
+// The levels read once, as the simulator reads them.
+const std::vector<Contance>& ReadLevels() {
+  static const std::vector<Contance> read = [] {
+    std::vector<Contance> stores(Levels().size());
+    for (std::size_t i = 0; i < stores.size(); ++i) {
+      ReadJson::ReadInto(stores[i], Levels()[i].text, level_format::LEVEL_INDEX);
+    }
+    return stores;
+  }();
+  return read;
+}
+
+// Game `number` of the one-core runs, going round the levels.
+GameResult PlayGameNumber(std::int64_t number, float dt) {
+  const auto& levels = Levels();
+  const std::size_t index = static_cast<std::size_t>(number) % levels.size();
+  const std::uint64_t seed = GameSeed(1, static_cast<std::uint64_t>(number) / levels.size() % kGamesPerLevelOneCore);
+  GreedyBot bot;
+  return PlayBotGame(ReadLevels()[index], bot, {.seed = seed, .levelNumber = levels[index].number, .dt = dt});
+}
+
+bool SkipWithoutLevels(benchmark::State& state) {
+  if (!Levels().empty()) return false;
+  state.SkipWithError(("no levels in " + LevelFolder().string()).c_str());
+  return true;
+}
+
 // One game per iteration, going round the levels.
 void PlayOneCore(benchmark::State& state, float dt) {
-  const auto& levels = Levels();
-  if (levels.empty()) {
-    state.SkipWithError(("no levels in " + LevelFolder().string()).c_str());
-    return;
-  }
+  if (SkipWithoutLevels(state)) return;
   std::int64_t moves = 0;
   std::int64_t games = 0;
   std::int64_t cutOff = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
-    const SimLevel& level = levels[static_cast<std::size_t>(games) % levels.size()];
-    const std::uint64_t seed = GameSeed(1, static_cast<std::uint64_t>(games) / levels.size() % kGamesPerLevelOneCore);
-    GreedyBot bot;
-    const GameResult result = PlayBotGame(level.text, bot, {.seed = seed, .levelNumber = level.number, .dt = dt});
+    const GameResult result = PlayGameNumber(games, dt);
     moves += result.movesUsed;
     frames += static_cast<std::int64_t>(result.frames);
     cutOff += result.cutOff != CutOff::None;
@@ -94,6 +118,35 @@ BENCHMARK(BM_GreedyGamesFixedStep60)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(8 * kGamesPerLevelOneCore)
     ->Repetitions(7)
+    ->DisplayAggregatesOnly(true);
+
+// Each game played both ways in turn, so a busy machine slows both alike:
+// speedup is the event-driven moves per second over the fixed step's.
+void BM_EventDrivenOverFixedStep(benchmark::State& state) {
+  if (SkipWithoutLevels(state)) return;
+  using WallClock = std::chrono::steady_clock;
+  WallClock::duration eventDriven{};
+  WallClock::duration fixedStep{};
+  std::int64_t moves = 0;
+  std::int64_t games = 0;
+  for (auto _ : state) {
+    const auto start = WallClock::now();
+    moves += PlayGameNumber(games, 0.0f).movesUsed;
+    const auto middle = WallClock::now();
+    PlayGameNumber(games, kFixedStep);
+    fixedStep += WallClock::now() - middle;
+    eventDriven += middle - start;
+    ++games;
+  }
+  const auto seconds = [](WallClock::duration time) { return std::chrono::duration<double>(time).count(); };
+  state.counters["event_moves_per_s"] = static_cast<double>(moves) / seconds(eventDriven);
+  state.counters["fixed_moves_per_s"] = static_cast<double>(moves) / seconds(fixedStep);
+  state.counters["speedup"] = seconds(fixedStep) / seconds(eventDriven);
+}
+BENCHMARK(BM_EventDrivenOverFixedStep)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(8 * kGamesPerLevelOneCore)
+    ->Repetitions(3)
     ->DisplayAggregatesOnly(true);
 
 // The simulator's own threads: every level kGamesPerLevelThreads times per iteration.
@@ -134,9 +187,9 @@ void BM_SessionMemory(benchmark::State& state) {
   std::size_t opened = 0;
   std::size_t ended = 0;
   for (auto _ : state) {
-    for (const SimLevel& level : Levels()) {
+    for (std::size_t i = 0; i < Levels().size(); ++i) {
       const std::size_t before = HeapInUse();
-      HeadlessGame game(level.text, {.seed = 1, .levelNumber = level.number});
+      HeadlessGame game(ReadLevels()[i], {.seed = 1, .levelNumber = Levels()[i].number});
       game.session.log.SetKeepLines(false);
       game.Start();
       game.session.Run(3.0f, 0.0f);

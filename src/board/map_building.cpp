@@ -73,6 +73,11 @@ void MapBuilding::ReadMapData(std::string_view text, int levelNumber) {
   jsonParser->ReadMapData(text);
 }
 
+void MapBuilding::UseLevel(const Contance& read) {
+  level = session_.contance.NUMBER_LEVEL;
+  session_.contance.CopyLevelFrom(read);
+}
+
 void MapBuilding::Start() {
   mapController->tileManager = tileManager;
   mapController->mapConditionChecker = mapConditionChecker;

@@ -55,6 +55,8 @@ class MapBuilding {
   // The level of Contance.NUMBER_LEVEL, read from its text resource.
   void LoadLevel();
   void ReadMapData(std::string_view text, int level);
+  // A level read once for many games, played as Contance.NUMBER_LEVEL.
+  void UseLevel(const Contance& read);
   // The whole build, in order.
   void Start();
   // Reshuffles the board's plain pieces (a test control).

@@ -25,6 +25,23 @@ void Contance::ResetData() {
   SCORES = {0, 0, 0};
 }
 
+void Contance::CopyLevelFrom(const Contance& read) {
+  const int number = NUMBER_LEVEL;
+  const bool pause = GAME_PAUSE;
+  const bool win = GAME_WIN;
+  const bool lose = GAME_LOSE;
+  *this = read;
+  NUMBER_LEVEL = number;
+  GAME_PAUSE = pause;
+  GAME_WIN = win;
+  GAME_LOSE = lose;
+  if (LIST_OBJECT_18) {
+    for (auto& spawner : *LIST_OBJECT_18) {
+      if (spawner != nullptr) spawner = std::make_shared<P_Object_18>(*spawner);
+    }
+  }
+}
+
 void Contance::EmptyLists() {
   Empty(LIST_OBJECT);
   Empty(LIST_OBJECT_ICE);

@@ -73,6 +73,11 @@ struct Contance {
   void ResetData();
   // Empties every list that exists; absent lists stay absent.
   void EmptyLists();
+  // Takes the level of a store read once for many games: every record and
+  // scalar, the spawner records copied (a game uses up their queues); the
+  // level number and the three flags stay. Into a fresh store this leaves what
+  // reading the level's text would.
+  void CopyLevelFrom(const Contance& read);
 };
 
 }  // namespace orchard

@@ -11,6 +11,10 @@ GamePlayScene::GamePlayScene(Session& session, std::string_view levelText) : Gam
   mapBuilding.ReadMapData(levelText, session.contance.NUMBER_LEVEL);
 }
 
+GamePlayScene::GamePlayScene(Session& session, const Contance& level) : GamePlayScene(session, Components{}) {
+  mapBuilding.UseLevel(level);
+}
+
 GamePlayScene::GamePlayScene(Session& session, Components)
     : popupGame(session),
       loopServices(session),

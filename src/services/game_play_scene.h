@@ -36,6 +36,8 @@ class GamePlayScene {
   explicit GamePlayScene(Session& session);
   // Reads the level from `levelText` instead, as that level number.
   GamePlayScene(Session& session, std::string_view levelText);
+  // Plays a level read once for many games (see ReadJson::ReadInto).
+  GamePlayScene(Session& session, const Contance& level);
   GamePlayScene(const GamePlayScene&) = delete;
   GamePlayScene& operator=(const GamePlayScene&) = delete;
 

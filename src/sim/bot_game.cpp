@@ -10,11 +10,24 @@
 
 namespace orchard::sim {
 
-GameResult PlayBotGame(std::string_view levelText, Bot& bot, const BotGameOptions& options) {
-  HeadlessGame game(levelText, {.seed = options.seed, .levelNumber = options.levelNumber});
+namespace {
+
+template <typename Level>
+GameResult PlayNewGame(const Level& level, Bot& bot, const BotGameOptions& options) {
+  HeadlessGame game(level, {.seed = options.seed, .levelNumber = options.levelNumber});
   game.session.log.SetKeepLines(false);
   game.Start();
   return PlayBotGame(game, bot, options);
+}
+
+}  // namespace
+
+GameResult PlayBotGame(std::string_view levelText, Bot& bot, const BotGameOptions& options) {
+  return PlayNewGame(levelText, bot, options);
+}
+
+GameResult PlayBotGame(const Contance& level, Bot& bot, const BotGameOptions& options) {
+  return PlayNewGame(level, bot, options);
 }
 
 GameResult PlayBotGame(HeadlessGame& game, Bot& bot, const BotGameOptions& options) {

@@ -8,6 +8,10 @@
 
 #include "sim/game_result.h"
 
+namespace orchard {
+struct Contance;
+}
+
 namespace orchard::sim {
 
 class Bot;
@@ -28,6 +32,8 @@ struct BotGameOptions {
 };
 
 GameResult PlayBotGame(std::string_view levelText, Bot& bot, const BotGameOptions& options);
+// The same with a level read once for many games.
+GameResult PlayBotGame(const Contance& level, Bot& bot, const BotGameOptions& options);
 // The same with a game already made and started (options' seed and level number unused).
 GameResult PlayBotGame(HeadlessGame& game, Bot& bot, const BotGameOptions& options);
 

@@ -21,6 +21,11 @@ HeadlessGame::HeadlessGame(std::string_view levelText, const Options& options)
   scene.SetInput(touches);
 }
 
+HeadlessGame::HeadlessGame(const Contance& level, const Options& options)
+    : session(SessionOptions{.seed = options.seed}), scene(Numbered(session, options.levelNumber), level) {
+  scene.SetInput(touches);
+}
+
 void HeadlessGame::Start() { scene.Start(); }
 
 bool HeadlessGame::Frame(ScriptedSwaps& swaps, float dt) {

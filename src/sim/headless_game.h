@@ -28,6 +28,8 @@ class HeadlessGame {
 
   // Reads the level; what the reader had to say is in session.log.
   HeadlessGame(std::string_view levelText, const Options& options);
+  // A level read once for many games.
+  HeadlessGame(const Contance& level, const Options& options);
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
