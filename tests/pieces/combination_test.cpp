@@ -221,6 +221,13 @@ TEST(Combination, ThePairIsRecognisedInEitherOrderWithThePiecesInTheirRoles) {
                                   "x x x x x",
                                   "x x x x x",
                                   "o x x x o"}));
+    // Only the middle column and row show their beams, each way, as wide as the three lines.
+    ASSERT_EQ(board.EffectCount("beam"), 4);
+    for (const auto& effect : board.effects.effects()) {
+      if (effect->sprite == "beam") {
+        EXPECT_FLOAT_EQ(effect->localScale.y, 3.0f);
+      }
+    }
   }
 }
 

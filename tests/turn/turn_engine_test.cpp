@@ -85,6 +85,44 @@ TEST(ClearingPiece, IsHitScoredAndFeltByItsNeighboursOnce) {
   }
 }
 
+TEST(FallWake, AClearAndALandingInPlayOpenAPhaseAndStartTheFall) {
+  using State = GameManager::GameState;
+  enum class Event { Clear, Landing, SwapLanding };
+  const struct {
+    const char* name;
+    Event event;
+    State state;
+    bool wakes;
+  } cases[] = {
+      {"a clear in play", Event::Clear, State::PLAYING, true},
+      {"a clear after the win", Event::Clear, State::WIN, true},
+      {"a landing in play", Event::Landing, State::PLAYING, true},
+      {"a landing after the win", Event::Landing, State::WIN, false},
+      {"the end of a swap", Event::SwapLanding, State::PLAYING, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayedLevel level(PictureLevelText({"rbrgygpbp", "yrpbgoopo"}));
+    level.RunToIdle();
+    GamePlayController& loop = level.loop();
+    ASSERT_FALSE(level.map().isProcessing || loop.dropFlag || loop.dropDiagonalFlag);
+    level.session.gameManager.gameState = c.state;
+    switch (c.event) {
+      case Event::Clear:
+        loop.OnTileCleared(Cell(0, 0));
+        break;
+      case Event::Landing:
+        level.At(0, 0).FinishMoving(false);
+        break;
+      case Event::SwapLanding:
+        level.At(0, 0).FinishMoving(true);
+        break;
+    }
+    EXPECT_EQ(level.map().isProcessing, c.wakes);
+    EXPECT_EQ(loop.dropFlag, c.wakes);
+  }
+}
+
 TEST(DeadBoard, TheTutorialOfLevelFourLetsItsFourthPhaseEndWithoutAReshuffle) {
   const struct {
     int level;
