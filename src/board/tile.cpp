@@ -69,10 +69,12 @@ void Tile::SetTileData(const TileData& data) {
   SetTileType(tileData.tileType);
 }
 
-void Tile::SetTileData(const P_Object& pObject) {
+void Tile::SetTileData(const P_Object& pObject) { SetTileData(pObject, pObject.color_Object); }
+
+void Tile::SetTileData(const P_Object& pObject, std::string_view color) {
   SetTileType(pObject.type_Object);
   SetTileModifierType(pObject.modifierType_Object);
-  SetTileColor(pObject.color_Object);
+  SetTileColor(color);
   tileData.data = pObject.data_Object;
 }
 

@@ -64,6 +64,8 @@ class Tile {
   void SetTileData(const TileData& data);
   // Type, then modifier (which takes back falling and swapping), colour, data.
   void SetTileData(const P_Object& pObject);
+  // The record with its colour drawn already.
+  void SetTileData(const P_Object& pObject, std::string_view color);
   void SetTileType(std::string_view name);
   void SetTileType(TileData::TileType type);
   void SetTileModifierType(std::string_view name);

@@ -132,9 +132,7 @@ void TileSpawner::ReSetTileData(Grid* grid, const P_Object& pObject) {
 }
 
 void TileSpawner::ApplyRecord(Tile& tile, const P_Object& pObject) {
-  P_Object resolved = pObject;
-  resolved.color_Object = GetRandomTileColor(pObject.color_Object);
-  tile.SetTileData(resolved);
+  tile.SetTileData(pObject, GetRandomTileColor(pObject.color_Object));
   DrawTile(tile);
 }
 

@@ -24,6 +24,7 @@ TaskId Scheduler::NewTask(const void* owner) {
   ++task.generation;
   task.live = true;
   task.owner = owner;
+  if (owner != nullptr) ++ownerTasks_[owner];
   ++live_;
   return static_cast<TaskId>(task.generation) << 32 | slot;
 }
@@ -38,6 +39,7 @@ Scheduler::Task* Scheduler::Find(TaskId id) {
 const Scheduler::Task* Scheduler::Find(TaskId id) const { return const_cast<Scheduler*>(this)->Find(id); }
 
 void Scheduler::Release(Task& task) {
+  if (task.owner != nullptr) --ownerTasks_[task.owner];
   task.live = false;
   task.owner = nullptr;
   task.name.clear();
@@ -101,6 +103,10 @@ void Scheduler::Cancel(TaskId id) {
 }
 
 void Scheduler::CancelAll(const void* owner) {
+  if (owner != nullptr) {
+    const auto listed = ownerTasks_.find(owner);
+    if (listed == ownerTasks_.end() || listed->second == 0) return;
+  }
   for (Task& task : tasks_) {
     if (task.live && task.owner == owner) Release(task);
   }

@@ -8,6 +8,7 @@
 #include <queue>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/clock.h"
@@ -113,6 +114,8 @@ class Scheduler {
   std::vector<Task> tasks_;
   std::vector<std::uint32_t> free_;
   std::size_t live_ = 0;
+  // Live tasks per owner: most owners that cancel everything have nothing left.
+  std::unordered_map<const void*, std::uint32_t> ownerTasks_;
   mutable std::priority_queue<Due, std::vector<Due>, std::greater<>> queue_;
   std::vector<TaskId> polled_;
   std::vector<TaskId> polling_;  // the waits being checked this frame

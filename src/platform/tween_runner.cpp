@@ -176,6 +176,15 @@ bool TweenRunner::IsActive(TweenId id) const {
 std::size_t TweenRunner::ActiveCount() const { return tweens_.size() - dead_; }
 
 bool TweenRunner::ApplyAt(Tween& tween, double now) {
+  if (now != tween.appliedAt) {
+    tween.appliedAt = now;
+    tween.appliedDone = ProgressAt(tween, now, tween.appliedProgress);
+  }
+  Apply(tween, tween.appliedProgress);
+  return tween.appliedDone;
+}
+
+bool TweenRunner::ProgressAt(const Tween& tween, double now, float& eased) {
   const bool forever = tween.options.loops < 0;
   const double elapsed = now - tween.startTime;
   const bool done = !forever && now >= tween.EndTime();
@@ -189,8 +198,8 @@ bool TweenRunner::ApplyAt(Tween& tween, double now) {
     progress = static_cast<float>(legs - leg);
   }
   const bool backwards = tween.options.loopMode == LoopMode::PingPong && leg % 2 == 1;
-  const float eased = Evaluate(tween.options.ease, progress);
-  Apply(tween, backwards ? 1.0f - eased : eased);
+  const float curve = Evaluate(tween.options.ease, progress);
+  eased = backwards ? 1.0f - curve : curve;
   return done;
 }
 

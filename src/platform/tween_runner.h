@@ -3,6 +3,7 @@
 // with an easing curve, optional delay and ping-pong loops, and call back when done.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -72,6 +73,11 @@ class TweenRunner {
     bool started = false;
     bool fromGiven = false;
     bool alive = true;
+    // The last moment applied and what it gave: a tween is applied again at
+    // the same moment whenever several frames run there.
+    bool appliedDone = false;
+    float appliedProgress = 0.0f;
+    double appliedAt = -std::numeric_limits<double>::infinity();
     TweenOptions options;
     double EndTime() const { return startTime + static_cast<double>(duration) * options.loops; }
   };
@@ -95,6 +101,8 @@ class TweenRunner {
   void Apply(Tween& tween, float eased);
   // The value at `now`; true when the tween has ended by then.
   bool ApplyAt(Tween& tween, double now);
+  // The eased progress at `now`; true when the tween has ended by then.
+  static bool ProgressAt(const Tween& tween, double now, float& eased);
   Vec3 Current(const Tween& tween) const;
 
   const Clock& clock_;
