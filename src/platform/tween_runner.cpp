@@ -25,64 +25,63 @@ void TweenRunner::Unlist(SceneNode& node) {
   node.animator_ = nullptr;
 }
 
-TweenId TweenRunner::Add(Tween tween) {
-  tween.id = next_id_++;
-  tween.startTime = clock_.Now() + static_cast<double>(std::max(tween.options.delay, 0.0f));
-  tween.duration = std::max(tween.duration, 0.0f);
-  if (tween.options.loops == 0) tween.options.loops = 1;
-  if (tween.node != nullptr) List(*tween.node);
-  if (tween.options.delay <= 0.0f) Begin(tween);
-  tweens_.push_back(std::move(tween));
-  return tweens_.back().id;
-}
-
-TweenId TweenRunner::Animate(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions options) {
-  Tween tween;
+TweenId TweenRunner::Add(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions&& options) {
+  Timing& timing = timings_.emplace_back();
+  Tween& tween = tweens_.emplace_back();
+  timing.id = next_id_++;
+  timing.node = node;
   tween.node = node;
   tween.property = property;
   tween.to = to;
-  tween.duration = duration;
+  tween.duration = std::max(duration, 0.0f);
   tween.options = std::move(options);
-  return Add(std::move(tween));
+  if (tween.options.loops == 0) tween.options.loops = 1;
+  timing.startTime = clock_.Now() + static_cast<double>(std::max(tween.options.delay, 0.0f));
+  timing.endTime = timing.startTime + static_cast<double>(tween.duration) * tween.options.loops;
+  timing.forever = tween.options.loops < 0;
+  if (node != nullptr) List(*node);
+  if (tween.options.delay <= 0.0f) {
+    timing.started = true;
+    Begin(tween);
+  }
+  return timing.id;
 }
 
 TweenId TweenRunner::MoveLocal(SceneNode& node, Vec3 to, float duration, TweenOptions options) {
-  return Animate(&node, Property::LocalPosition, to, duration, std::move(options));
+  return Add(&node, Property::LocalPosition, to, duration, std::move(options));
 }
 
 TweenId TweenRunner::Move(SceneNode& node, Vec3 worldTo, float duration, TweenOptions options) {
-  return Animate(&node, Property::WorldPosition, worldTo, duration, std::move(options));
+  return Add(&node, Property::WorldPosition, worldTo, duration, std::move(options));
 }
 
 TweenId TweenRunner::Scale(SceneNode& node, Vec3 to, float duration, TweenOptions options) {
-  return Animate(&node, Property::Scale, to, duration, std::move(options));
+  return Add(&node, Property::Scale, to, duration, std::move(options));
 }
 
 TweenId TweenRunner::Rotate(SceneNode& node, float toDegrees, float duration, TweenOptions options) {
-  return Animate(&node, Property::Rotation, {toDegrees, 0, 0}, duration, std::move(options));
+  return Add(&node, Property::Rotation, {toDegrees, 0, 0}, duration, std::move(options));
 }
 
 TweenId TweenRunner::Fade(SceneNode& node, float toAlpha, float duration, TweenOptions options) {
-  return Animate(&node, Property::Alpha, {toAlpha, 0, 0}, duration, std::move(options));
+  return Add(&node, Property::Alpha, {toAlpha, 0, 0}, duration, std::move(options));
 }
 
 TweenId TweenRunner::Value(float from, float to, float duration, std::function<void(float)> setter,
                            TweenOptions options) {
-  Tween tween;
-  tween.property = Property::Value;
+  // No node: nothing to take a start value from, so the order does not matter.
+  const TweenId id = Add(nullptr, Property::Value, {to, 0, 0}, duration, std::move(options));
+  Tween& tween = tweens_.back();
   tween.from = {from, 0, 0};
-  tween.to = {to, 0, 0};
   tween.fromGiven = true;
   tween.setter = std::move(setter);
-  tween.duration = duration;
-  tween.options = std::move(options);
-  return Add(std::move(tween));
+  return id;
 }
 
 TweenId TweenRunner::Wait(float duration, std::function<void()> onComplete) {
   TweenOptions options;
   options.onComplete = std::move(onComplete);
-  return Animate(nullptr, Property::None, {}, duration, std::move(options));
+  return Add(nullptr, Property::None, {}, duration, std::move(options));
 }
 
 Vec3 TweenRunner::Current(const Tween& tween) const {
@@ -105,7 +104,6 @@ Vec3 TweenRunner::Current(const Tween& tween) const {
 }
 
 void TweenRunner::Begin(Tween& tween) {
-  tween.started = true;
   if (tween.node == nullptr || tween.fromGiven) return;
   tween.from = Current(tween);
   if (tween.property == Property::WorldPosition) {
@@ -141,53 +139,54 @@ void TweenRunner::Apply(Tween& tween, float eased) {
   }
 }
 
-TweenRunner::Tween* TweenRunner::Find(TweenId id) {
-  const auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
-                                   [](const Tween& tween, TweenId wanted) { return tween.id < wanted; });
-  return it != tweens_.end() && it->id == id ? &*it : nullptr;
+std::optional<std::size_t> TweenRunner::Find(TweenId id) const {
+  const auto it = std::lower_bound(timings_.begin(), timings_.end(), id,
+                                   [](const Timing& timing, TweenId wanted) { return timing.id < wanted; });
+  if (it == timings_.end() || it->id != id) return std::nullopt;
+  return static_cast<std::size_t>(it - timings_.begin());
 }
 
-const TweenRunner::Tween* TweenRunner::Find(TweenId id) const { return const_cast<TweenRunner*>(this)->Find(id); }
-
-void TweenRunner::Kill(Tween& tween) {
-  if (!tween.alive) return;
-  tween.alive = false;
+void TweenRunner::Kill(std::size_t index) {
+  Timing& timing = timings_[index];
+  if (!timing.alive) return;
+  timing.alive = false;
   ++dead_;
 }
 
 void TweenRunner::Cancel(TweenId id) {
-  if (Tween* tween = Find(id)) Kill(*tween);
+  if (const auto index = Find(id)) Kill(*index);
 }
 
 void TweenRunner::CancelAll(const SceneNode& node) {
   // A node another runner or no runner animates has no tweens here.
   if (node.animator_ != this) return;
-  for (auto& tween : tweens_) {
-    if (tween.node == &node) Kill(tween);
+  for (std::size_t i = 0; i < timings_.size(); ++i) {
+    if (timings_[i].node == &node) Kill(i);
   }
   Unlist(const_cast<SceneNode&>(node));
 }
 
 bool TweenRunner::IsActive(TweenId id) const {
-  const Tween* tween = Find(id);
-  return tween != nullptr && tween->alive;
+  const auto index = Find(id);
+  return index && timings_[*index].alive;
 }
 
-std::size_t TweenRunner::ActiveCount() const { return tweens_.size() - dead_; }
+std::size_t TweenRunner::ActiveCount() const { return timings_.size() - dead_; }
 
-bool TweenRunner::ApplyAt(Tween& tween, double now) {
+bool TweenRunner::ApplyAt(std::size_t index, double now) {
+  Tween& tween = tweens_[index];
   if (now != tween.appliedAt) {
     tween.appliedAt = now;
-    tween.appliedDone = ProgressAt(tween, now, tween.appliedProgress);
+    tween.appliedDone = ProgressAt(tween, timings_[index], now, tween.appliedProgress);
   }
-  Apply(tween, tween.appliedProgress);
-  return tween.appliedDone;
+  const bool done = tween.appliedDone;
+  Apply(tween, tween.appliedProgress);  // a value setter may add tweens: `tween` is gone after
+  return done;
 }
 
-bool TweenRunner::ProgressAt(const Tween& tween, double now, float& eased) {
-  const bool forever = tween.options.loops < 0;
-  const double elapsed = now - tween.startTime;
-  const bool done = !forever && now >= tween.EndTime();
+bool TweenRunner::ProgressAt(const Tween& tween, const Timing& timing, double now, float& eased) {
+  const double elapsed = now - timing.startTime;
+  const bool done = !timing.forever && now >= timing.endTime;
   float progress = 1.0f;
   int leg = 0;
   if (done) {
@@ -205,9 +204,9 @@ bool TweenRunner::ProgressAt(const Tween& tween, double now, float& eased) {
 
 void TweenRunner::ApplyValues() {
   const double now = clock_.Now() + kTimeEpsilon;
-  const std::size_t count = tweens_.size();
+  const std::size_t count = timings_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (tweens_[i].alive && tweens_[i].started) ApplyAt(tweens_[i], now);
+    if (timings_[i].alive && timings_[i].started) ApplyAt(i, now);
   }
 }
 
@@ -216,20 +215,34 @@ void TweenRunner::Update() {
   std::vector<Finished> finished;
   finished.swap(finished_);  // keeps its storage from update to update
   // Completions may add tweens; those wait for the next update.
-  const std::size_t count = tweens_.size();
+  const std::size_t count = timings_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Tween& tween = tweens_[i];
-    if (!tween.alive || now < tween.startTime) continue;
-    if (!tween.started) Begin(tween);
-    if (ApplyAt(tween, now)) {
-      Tween& ended = tweens_[i];  // a value setter may have added tweens
-      Kill(ended);
-      if (ended.options.onComplete) finished.push_back({ended.EndTime(), ended.id, std::move(ended.options.onComplete)});
+    if (!timings_[i].alive || now < timings_[i].startTime) continue;
+    if (!timings_[i].started) {
+      timings_[i].started = true;
+      Begin(tweens_[i]);
+    }
+    if (ApplyAt(i, now)) {
+      Kill(i);
+      Tween& ended = tweens_[i];
+      if (ended.options.onComplete) {
+        finished.push_back({timings_[i].endTime, timings_[i].id, std::move(ended.options.onComplete)});
+      }
     }
   }
   // Dead entries are skipped until they are many.
-  if (dead_ * 2 > tweens_.size()) {
-    std::erase_if(tweens_, [](const Tween& t) { return !t.alive; });
+  if (dead_ * 2 > timings_.size()) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < timings_.size(); ++i) {
+      if (!timings_[i].alive) continue;
+      if (kept != i) {
+        timings_[kept] = timings_[i];
+        tweens_[kept] = std::move(tweens_[i]);
+      }
+      ++kept;
+    }
+    timings_.resize(kept);
+    tweens_.resize(kept);
     dead_ = 0;
   }
   std::stable_sort(finished.begin(), finished.end(), [](const Finished& a, const Finished& b) {
@@ -242,15 +255,15 @@ void TweenRunner::Update() {
 
 std::optional<double> TweenRunner::NextEventTime() const {
   std::optional<double> next;
-  for (const auto& tween : tweens_) {
-    if (!tween.alive) continue;
+  for (const Timing& timing : timings_) {
+    if (!timing.alive) continue;
     double time;
-    if (!tween.started) {
-      time = tween.startTime;
-    } else if (tween.options.loops < 0) {
+    if (!timing.started) {
+      time = timing.startTime;
+    } else if (timing.forever) {
       continue;
     } else {
-      time = tween.EndTime();
+      time = timing.endTime;
     }
     if (!next || time < *next) next = time;
   }

@@ -61,25 +61,31 @@ class TweenRunner {
 
  private:
   enum class Property { LocalPosition, WorldPosition, Scale, Rotation, Alpha, Value, None };
-  struct Tween {
+  // What a frame looks at for every tween, kept apart from the rest so that
+  // the walks over all tweens stay in few cache lines.
+  struct Timing {
     TweenId id = 0;
+    const SceneNode* node = nullptr;
+    double startTime = 0.0;
+    double endTime = 0.0;  // of the last leg; unused when it loops for ever
+    bool forever = false;
+    bool started = false;
+    bool alive = true;
+  };
+  struct Tween {
     SceneNode* node = nullptr;
     Property property = Property::None;
     Vec3 from;
     Vec3 to;
     std::function<void(float)> setter;
     float duration = 0.0f;
-    double startTime = 0.0;
-    bool started = false;
     bool fromGiven = false;
-    bool alive = true;
     // The last moment applied and what it gave: a tween is applied again at
     // the same moment whenever several frames run there.
     bool appliedDone = false;
     float appliedProgress = 0.0f;
     double appliedAt = -std::numeric_limits<double>::infinity();
     TweenOptions options;
-    double EndTime() const { return startTime + static_cast<double>(duration) * options.loops; }
   };
 
   struct Finished {
@@ -88,26 +94,26 @@ class TweenRunner {
     std::function<void()> call;
   };
 
-  TweenId Add(Tween tween);
-  // The tween of that id, alive or not, while it is still listed.
-  Tween* Find(TweenId id);
-  const Tween* Find(TweenId id) const;
-  void Kill(Tween& tween);
+  TweenId Add(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions&& options);
+  // Where the tween of that id is listed, alive or not, if it still is.
+  std::optional<std::size_t> Find(TweenId id) const;
+  void Kill(std::size_t index);
   // Keeps the list of animated nodes, which the runner unhooks when it goes.
   void List(SceneNode& node);
   void Unlist(SceneNode& node);
-  TweenId Animate(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions options);
   void Begin(Tween& tween);
   void Apply(Tween& tween, float eased);
   // The value at `now`; true when the tween has ended by then.
-  bool ApplyAt(Tween& tween, double now);
+  bool ApplyAt(std::size_t index, double now);
   // The eased progress at `now`; true when the tween has ended by then.
-  static bool ProgressAt(const Tween& tween, double now, float& eased);
+  static bool ProgressAt(const Tween& tween, const Timing& timing, double now, float& eased);
   Vec3 Current(const Tween& tween) const;
 
   const Clock& clock_;
-  std::vector<Tween> tweens_;  // in id order: made in that order, and removal keeps it
-  std::size_t dead_ = 0;       // entries of tweens_ no longer alive
+  // Side by side, in id order: made in that order, and removal keeps it.
+  std::vector<Timing> timings_;
+  std::vector<Tween> tweens_;
+  std::size_t dead_ = 0;  // entries no longer alive
   std::vector<Finished> finished_;
   std::vector<SceneNode*> animated_;  // each node knows its slot
   TweenId next_id_ = 1;
