@@ -98,7 +98,8 @@ class Tile {
   // Absent pieces never compare equal.
   // Inline: match searches ask these millions of times a second.
   static bool CheckSameColor(const Tile* a, const Tile* b) {
-    return a != nullptr && b != nullptr && a->isColored && b->isColored && a->tileData.tileColor == b->tileData.tileColor;
+    return a != nullptr && b != nullptr && a->isColored && b->isColored &&
+           a->tileData.tileColor == b->tileData.tileColor;
   }
   static bool CheckSameColor(const Tile* a, const Tile* b, const Tile* c);
   static bool CheckSameHit(const Tile* a, const Tile* b) {

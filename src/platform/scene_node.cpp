@@ -63,7 +63,9 @@ Vec3 SceneNode::WorldPosition() const {
   return point;
 }
 
-void SceneNode::SetWorldPosition(Vec3 world) { localPosition = parent_ != nullptr ? IntoSpaceOf(*parent_, world) : world; }
+void SceneNode::SetWorldPosition(Vec3 world) {
+  localPosition = parent_ != nullptr ? IntoSpaceOf(*parent_, world) : world;
+}
 
 Vec3 SceneNode::WorldScale() const {
   Vec3 scale = localScale;

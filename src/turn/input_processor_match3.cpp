@@ -121,6 +121,20 @@ MatchInfo InputProcessorMatch3::FindMatchInfoAt(Grid* grid, std::vector<Grid*>& 
   const Tile* origin = PieceOf(grid);
   if (origin == nullptr || !origin->isHit) return info;
 
+  // Every run and square goes through a side: with none of the piece's kind
+  // beside it, the search finds nothing (and leaves its lists as the full search would).
+  const auto& sides = GameConstants::DIRECTIONS_SWAPPABLE;
+  const bool joinable = std::any_of(sides.begin(), sides.end(),
+                                    [&](Direction side) { return CanJoin(*origin, grid->GetGridInDir(side)); });
+  if (!joinable) {
+    addMagnetList.clear();
+    findMatchTempList.clear();
+    match2x2List.clear();
+    if (matchedCells.size() <= 3) info.dirCount = 1;
+    matchedCells.clear();
+    return info;
+  }
+
   addMagnetList.clear();
   for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
     findMatchTempList.clear();
