@@ -100,8 +100,13 @@ std::optional<RunOptions> ParseOptions(std::span<const std::string> args, std::s
       if (!ParseSeconds(value, kLongestRun, seconds)) return bad("seconds above 0, at most 3600");
       options.seconds = seconds;
     } else if (flag == "--dt") {
-      if (!ParseSeconds(value, kLongestDt, seconds)) return bad("a frame time above 0 and at most 1 second");
-      options.dt = static_cast<float>(seconds);
+      if (value == "0") {
+        options.dt = 0.0f;
+      } else if (!ParseSeconds(value, kLongestDt, seconds)) {
+        return bad("0 (event-driven) or a frame time above 0 and at most 1 second");
+      } else {
+        options.dt = static_cast<float>(seconds);
+      }
     } else {
       error = flag + ": unknown option";
       return std::nullopt;
@@ -193,12 +198,15 @@ int RunRunCommand(const CommandContext& context) {
   const double halfFrame = static_cast<double>(options.dt) * 0.5;
   bool settled = false;
   while (session.clock.Now() + halfFrame < end) {
-    game.Frame(swaps, options.dt);
+    const bool ran = game.Frame(swaps, options.dt, end);
     if (!options.seconds && game.Settled(swaps)) {
       settled = true;
       break;
     }
+    if (!ran) break;
   }
+  // Event-driven, nothing happens between the last event and the end asked for.
+  if (options.dt == 0.0f && options.seconds && session.clock.Now() < end) session.Step(static_cast<float>(end - session.clock.Now()));
   swaps.GiveUpPending();
   const bool cutOff = !options.seconds && !settled;
   context.out << Report(options, game, swaps, cutOff).dump(2, ' ', false, Json::error_handler_t::replace)

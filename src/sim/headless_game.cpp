@@ -28,7 +28,7 @@ HeadlessGame::HeadlessGame(const Contance& level, const Options& options)
 
 void HeadlessGame::Start() { scene.Start(); }
 
-bool HeadlessGame::Frame(ScriptedSwaps& swaps, float dt) {
+bool HeadlessGame::Frame(ScriptedSwaps& swaps, float dt, double until) {
   swaps.BeforeFrame();
   touches.NextFrame();
   if (dt > 0.0f) {
@@ -40,6 +40,7 @@ bool HeadlessGame::Frame(ScriptedSwaps& swaps, float dt) {
     session.Step(0.0f);
     return true;
   }
+  if (session.NextEventTime().value_or(until) > until) return false;
   return session.StepToNextEvent();
 }
 

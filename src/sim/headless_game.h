@@ -5,6 +5,7 @@
 // dt of 0, from event to event (see EventStepper); touches on their way get
 // frames of their own at the same moment.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -37,8 +38,9 @@ class HeadlessGame {
   void Start();
   // One step: `swaps` may start taps, this frame's touches are published, and
   // a frame runs. False, event-driven, when nothing is due and no touch is on
-  // its way: nothing more happens without the player.
-  bool Frame(ScriptedSwaps& swaps, float dt);
+  // its way (nothing more happens without the player), or when the next event
+  // lies past `until`.
+  bool Frame(ScriptedSwaps& swaps, float dt, double until = std::numeric_limits<double>::infinity());
 
   // A dialog that ends the level, or asks the player before it goes on, is open.
   bool LevelOver() const;

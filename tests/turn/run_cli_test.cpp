@@ -44,7 +44,7 @@ TEST(RunCommand, ReportsTheLevelAfterEachSwapAndTheBoardItSettledOn) {
 }
 
 TEST(RunCommand, TheSameLevelSeedSwapsAndFrameTimeGiveTheSameReportAndTrace) {
-  for (const char* dt : {"1/60", "1/240"}) {
+  for (const char* dt : {"1/60", "1/240", "0"}) {
     SCOPED_TRACE(dt);
     // Level 6's hint at seed 5 is 2,0 with 2,1; then a swap of what the board holds by then.
     const std::string arguments = ShippedLevelPath(6) + " --seed 5 --swap 2,0:2,1 --swap 4,4:4,5 --trace --dt " + dt;
@@ -71,14 +71,39 @@ TEST(RunCommand, TheSameLevelSeedSwapsAndFrameTimeGiveTheSameReportAndTrace) {
 }
 
 TEST(RunCommand, RunsForTheSecondsAskedWithTheHintOnTheIdleBoard) {
-  const ProcessOutput run = RunOrchard("run " + ShippedLevelPath(1) + " --seconds 12 --trace");
-  ASSERT_EQ(run.status, 0);
-  const Json report = Json::parse(run.out);
-  EXPECT_NEAR(report["time"].get<double>(), 12.0, 1.0 / 60.0);
-  EXPECT_EQ(report["cut_off"], false);
-  int hints = 0;
-  for (const Json& line : TraceLines(run.err)) hints += line["event"] == "hint" ? 1 : 0;
-  EXPECT_EQ(hints, 1) << "10 s after the opening's turn ended";
+  for (const char* dt : {"1/60", "0"}) {
+    SCOPED_TRACE(dt);
+    const ProcessOutput run = RunOrchard("run " + ShippedLevelPath(1) + " --seconds 12 --trace --dt " + dt);
+    ASSERT_EQ(run.status, 0);
+    const Json report = Json::parse(run.out);
+    EXPECT_NEAR(report["time"].get<double>(), 12.0, 1.0 / 60.0);
+    EXPECT_EQ(report["cut_off"], false);
+    int hints = 0;
+    for (const Json& line : TraceLines(run.err)) hints += line["event"] == "hint" ? 1 : 0;
+    EXPECT_EQ(hints, 1) << "10 s after the opening's turn ended";
+  }
+}
+
+// Event-driven, the clock jumps from event to event: the game is the one a
+// fine fixed step plays, ending a little sooner.
+TEST(RunCommand, EventDrivenPlaysTheGameOfAFineFixedStep) {
+  const std::string arguments = "run " + ShippedLevelPath(6) + " --seed 5 --swap 2,0:2,1 --swap 4,4:4,5 --dt ";
+  const ProcessOutput events = RunOrchard(arguments + "0");
+  const ProcessOutput fixed = RunOrchard(arguments + "1/1000");
+  ASSERT_EQ(events.status, 0);
+  ASSERT_EQ(fixed.status, 0);
+  Json eventReport = Json::parse(events.out);
+  Json fixedReport = Json::parse(fixed.out);
+  EXPECT_LE(eventReport["time"].get<double>(), fixedReport["time"].get<double>());
+  EXPECT_GT(eventReport["time"].get<double>(), fixedReport["time"].get<double>() - 0.1);
+  for (Json* report : {&eventReport, &fixedReport}) {
+    report->erase("dt");
+    report->erase("time");
+    // Dialog times are stamped by the clock as well.
+    for (Json& dialog : (*report)["dialogs"]) dialog.erase("t");
+  }
+  EXPECT_EQ(eventReport, fixedReport);
+  EXPECT_EQ(eventReport["swaps"][0]["result"], "swapped");
 }
 
 TEST(RunCommand, BadArgumentsAndFilesFailWithOneLine) {
@@ -88,7 +113,8 @@ TEST(RunCommand, BadArgumentsAndFilesFailWithOneLine) {
     std::string first;  // the first line of standard error
   } cases[] = {
       {"", 2, "orchard run: a level FILE comes first"},
-      {ShippedLevelPath(1) + " --dt 0", 2, "orchard run: --dt: expected a frame time above 0 and at most 1 second, got '0'"},
+      {ShippedLevelPath(1) + " --dt 2", 2,
+       "orchard run: --dt: expected 0 (event-driven) or a frame time above 0 and at most 1 second, got '2'"},
       {ShippedLevelPath(1) + " --swap 3,1", 2, "orchard run: --swap: expected two cells as C,R:C,R, got '3,1'"},
       {ShippedLevelPath(1) + " --seed", 2, "orchard run: --seed: needs a value"},
       {ShippedLevelPath(1) + " --fast 1", 2, "orchard run: --fast: unknown option"},
