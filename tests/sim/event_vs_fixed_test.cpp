@@ -1,6 +1,7 @@
-// Event-driven play against a fine fixed step on the shipped levels: the same
-// swaps, score, moves, state and board. The fixed step takes a frame longer at
-// each countdown and each step of a turn; nothing the game decides depends on that.
+// Event-driven play against a fine fixed step: whole games of every shipped
+// level, the same swaps, score, moves, state and board. The fixed step takes a
+// frame longer at each countdown and each step of a turn; nothing the game
+// decides depends on that.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,13 +23,13 @@ struct Outcome {
   std::vector<std::string> board;  // per cell: kind, colour, overlay, layer
 };
 
-Outcome Play(const SimLevel& level, std::uint64_t seed, float dt, int moves) {
+Outcome Play(const SimLevel& level, std::uint64_t seed, float dt) {
   HeadlessGame game(level.text, {.seed = seed, .levelNumber = level.number});
   game.session.log.SetKeepLines(false);
   game.Start();
   GreedyBot bot;
   Outcome outcome;
-  outcome.result = PlayBotGame(game, bot, {.dt = dt, .moves = moves});
+  outcome.result = PlayBotGame(game, bot, {.dt = dt});
   for (const auto& swap : game.scene.inputControl.swapsMade()) {
     outcome.swaps.push_back(std::to_string(swap.from.column) + "," + std::to_string(swap.from.row) + ">" +
                             std::to_string(swap.to.column) + "," + std::to_string(swap.to.row) +
@@ -49,15 +50,14 @@ Outcome Play(const SimLevel& level, std::uint64_t seed, float dt, int moves) {
 }
 
 TEST(EventDriven, PlaysLikeAFineFixedStepOnTheShippedLevels) {
-  constexpr int kMoves = 6;
-  for (const int number : {1, 3, 6, 8}) {
+  for (const int number : {1, 2, 3, 4, 5, 6, 7, 8}) {
     const SimLevel level = ShippedLevel(number);
-    for (const std::uint64_t seed : {1u, 2u}) {
-      const Outcome events = Play(level, seed, 0.0f, kMoves);
-      const Outcome fixed = Play(level, seed, 0.001f, kMoves);
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+      const Outcome events = Play(level, seed, 0.0f);
+      const Outcome fixed = Play(level, seed, 0.001f);
       const std::string where = level.file + " seed " + std::to_string(seed);
       EXPECT_EQ(events.result.cutOff, CutOff::None) << where;
-      EXPECT_EQ(events.result.movesUsed, kMoves) << where;
+      EXPECT_GT(events.result.movesUsed, 0) << where;
       EXPECT_EQ(events.swaps, fixed.swaps) << where;
       EXPECT_EQ(events.result.score, fixed.result.score) << where;
       EXPECT_EQ(events.result.movesUsed, fixed.result.movesUsed) << where;
