@@ -54,11 +54,11 @@ bool Grid::HasGridInDir(Direction dir) const {
 
 Direction Grid::GetDirOfGrid(const Grid* grid) const {
   if (grid == nullptr) return Direction::UNKNOWN;
-  Direction found = Direction::UNKNOWN;
-  for (int dir = DirIndex(Direction::BOTTOM_LEFT); dir <= DirIndex(Direction::TOP_RIGHT); ++dir) {
-    if (GetGridInDir(static_cast<Direction>(dir)) == grid) found = static_cast<Direction>(dir);
+  // The last direction that leads there, should two.
+  for (int dir = DirIndex(Direction::TOP_RIGHT); dir >= DirIndex(Direction::BOTTOM_LEFT); --dir) {
+    if (GetGridInDir(static_cast<Direction>(dir)) == grid) return static_cast<Direction>(dir);
   }
-  return found;
+  return Direction::UNKNOWN;
 }
 
 bool Grid::CheckIsAdjacent(const Grid* grid) const {

@@ -130,6 +130,17 @@ void Tile::SetTileActive(bool enable) { node.active = enable; }
 
 void Tile::SetMainRender(std::string_view sprite) { mainRender.sprite = sprite; }
 
+void Tile::SetMainRender(std::initializer_list<std::string_view> parts) {
+  std::string& sprite = mainRender.sprite;
+  sprite.clear();
+  bool first = true;
+  for (const std::string_view part : parts) {
+    if (!first) sprite += '_';
+    first = false;
+    sprite += part;
+  }
+}
+
 void Tile::SetEnhanceRender(std::string_view sprite) { enhanceRender.sprite = sprite; }
 
 void Tile::SetEnableSpriteRender(bool enable) {

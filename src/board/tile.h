@@ -3,6 +3,7 @@
 // is a TileData record; the capability flags come from the kind, and the
 // kind's handler does what is particular to it. Pieces are pooled: a cleared
 // piece goes back to its pool and is reused, so nothing may outlive a use.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +79,9 @@ class Tile {
   void UpdateTileDisplay(std::string_view color = {});
   void SetTileActive(bool enable);
   void SetMainRender(std::string_view sprite);
+  // The parts joined by "_", written over the old name without a new string:
+  // the starting board's re-roll names pictures thousands of times a game.
+  void SetMainRender(std::initializer_list<std::string_view> parts);
   void SetEnhanceRender(std::string_view sprite);
   void SetEnableSpriteRender(bool enable);
 

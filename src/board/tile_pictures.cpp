@@ -16,8 +16,6 @@ using TileColor = TileData::TileColor;
 
 bool IsFruitColor(TileColor color) { return color >= TileColor::blue && color <= TileColor::yellow; }
 
-std::string Joined(std::string_view a, std::string_view b) { return std::string(a) + "_" + std::string(b); }
-
 }  // namespace
 
 TilePicture PictureOf(TileType type) {
@@ -67,17 +65,17 @@ void SetTileMainRender(Tile& tile) {
   const std::string_view type = TileTypeName(data.tileType);
   switch (picture) {
     case TilePicture::ByColor:
-      if (IsFruitColor(data.tileColor)) tile.SetMainRender(Joined(type, TileColorName(data.tileColor)));
+      if (IsFruitColor(data.tileColor)) tile.SetMainRender({type, TileColorName(data.tileColor)});
       break;
     case TilePicture::Single:
       tile.SetMainRender(type);
       break;
     case TilePicture::ByCount:
-      tile.SetMainRender(Joined(type, std::to_string(std::max(data.data, 1))));
+      tile.SetMainRender({type, std::to_string(std::max(data.data, 1))});
       break;
     case TilePicture::ByStage:
       data.data = std::max(data.data, 1);
-      tile.SetMainRender(Joined(Joined(type, TileColorName(data.tileColor)), std::to_string(data.data)));
+      tile.SetMainRender({type, TileColorName(data.tileColor), std::to_string(data.data)});
       break;
     case TilePicture::Sugar:
       SetSugarRender(tile);
