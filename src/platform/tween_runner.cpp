@@ -140,6 +140,11 @@ void TweenRunner::Apply(Tween& tween, float eased) {
 }
 
 std::optional<std::size_t> TweenRunner::Find(TweenId id) const {
+  // Most asked for are gone already, or sit as far from the first as their ids.
+  if (timings_.empty() || id < timings_.front().id || id > timings_.back().id) return std::nullopt;
+  if (const TweenId offset = id - timings_.front().id; offset < timings_.size() && timings_[offset].id == id) {
+    return static_cast<std::size_t>(offset);
+  }
   const auto it = std::lower_bound(timings_.begin(), timings_.end(), id,
                                    [](const Timing& timing, TweenId wanted) { return timing.id < wanted; });
   if (it == timings_.end() || it->id != id) return std::nullopt;
@@ -254,19 +259,14 @@ void TweenRunner::Update() {
 }
 
 std::optional<double> TweenRunner::NextEventTime() const {
-  std::optional<double> next;
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  double next = kNever;
   for (const Timing& timing : timings_) {
     if (!timing.alive) continue;
-    double time;
-    if (!timing.started) {
-      time = timing.startTime;
-    } else if (timing.forever) {
-      continue;
-    } else {
-      time = timing.endTime;
-    }
-    if (!next || time < *next) next = time;
+    const double time = !timing.started ? timing.startTime : timing.forever ? kNever : timing.endTime;
+    if (time < next) next = time;
   }
+  if (next == kNever) return std::nullopt;
   return next;
 }
 

@@ -40,7 +40,9 @@ bool HeadlessGame::Frame(ScriptedSwaps& swaps, float dt, double until) {
     session.Step(0.0f);
     return true;
   }
-  if (session.NextEventTime().value_or(until) > until) return false;
+  // Without an end nothing lies past it: the look ahead is only paid for a run that has one.
+  constexpr double kEndless = std::numeric_limits<double>::infinity();
+  if (until < kEndless && session.NextEventTime().value_or(until) > until) return false;
   return session.StepToNextEvent();
 }
 
