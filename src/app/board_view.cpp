@@ -121,9 +121,10 @@ int RunBoardView(const CommandContext& context) {
   GamePlayScene scene(session, *text);
   scene.Start();
   context.out << BoardJson(scene, seed).dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
-  // What the reader and the builder noted; only reading errors fail the run.
+  // What the reader and the builder found wrong; only reading errors fail the run.
   bool readErrors = false;
   for (const LogLine& line : session.log.lines()) {
+    if (line.level == LogLevel::Info) continue;
     context.err << file << ": " << line.text << "\n";
     readErrors = readErrors || line.level == LogLevel::Error;
   }

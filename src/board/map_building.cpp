@@ -144,7 +144,7 @@ Grid* MapBuilding::PlayableGrid(int column, int row) const {
 
 Grid* MapBuilding::RecordGrid(std::string_view section, int column, int row) {
   if (column < 0 || column >= width_ || row < 0 || row >= height_) {
-    session_.log.Log(std::string(section) + "[\"" + std::to_string(column) + "_" + std::to_string(row) +
+    session_.log.LogWarning(std::string(section) + "[\"" + std::to_string(column) + "_" + std::to_string(row) +
                      "\"]: cell " + std::to_string(column) + "," + std::to_string(row) + " is outside the " +
                      std::to_string(width_) + "x" + std::to_string(height_) + " board; ignored");
     return nullptr;

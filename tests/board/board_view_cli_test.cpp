@@ -15,6 +15,7 @@ namespace {
 TEST(BoardView, TheSameSeedShowsTheSameBoard) {
   const ProcessOutput first = RunOrchard("level show " + ShippedLevelPath(1) + " --board --seed 9");
   ASSERT_EQ(first.status, 0);
+  EXPECT_EQ(first.err, "") << "a sound level has nothing to say";
   EXPECT_EQ(RunOrchard("level show " + ShippedLevelPath(1) + " --board --seed 9").out, first.out);
   EXPECT_NE(RunOrchard("level show " + ShippedLevelPath(1) + " --board --seed 10").out, first.out);
   EXPECT_EQ(Json::parse(first.out)["seed"], 9);
