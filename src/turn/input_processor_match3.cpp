@@ -1,6 +1,7 @@
 #include "turn/input_processor_match3.h"
 
 #include <algorithm>
+#include <array>
 
 #include "level/game_constants.h"
 #include "platform/session.h"
@@ -23,6 +24,37 @@ bool CanJoin(const Tile& origin, const Grid* cell) {
   const Tile* piece = PieceOf(cell);
   return piece != nullptr && piece->isHit && !piece->isMoving && !piece->isOnClearingProcess &&
          Tile::CheckSameHit(&origin, piece);
+}
+
+constexpr bool IsSide(Direction dir) {
+  const auto& sides = GameConstants::DIRECTIONS_SWAPPABLE;
+  return std::find(sides.begin(), sides.end(), dir) != sides.end();
+}
+// MayMatch reads a corner's first two directions from the sides it asked.
+static_assert(std::all_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(),
+                          [](const auto& corner) { return IsSide(corner[0]) && IsSide(corner[1]); }));
+
+// A run of three through `cell` on either axis, or a square with it in a
+// corner. Without one the full search finds nothing; most cells have none.
+bool MayMatch(const Tile& origin, const Grid& cell) {
+  const auto joins = [&origin](const Grid* at) { return CanJoin(origin, at); };
+  // Each side is asked once; runs and squares all start at a side.
+  std::array<bool, Grid::DIR_NUM> side{};
+  bool anySide = false;
+  for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
+    side[static_cast<std::size_t>(dir)] = joins(cell.GetGridInDir(dir));
+    anySide = anySide || side[static_cast<std::size_t>(dir)];
+  }
+  if (!anySide) return false;
+  const auto sideJoins = [&side](Direction dir) { return side[static_cast<std::size_t>(dir)]; };
+  for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
+    const Direction back = Grid::GetOpposedDir(axis);
+    if (sideJoins(axis) && (sideJoins(back) || joins(cell.GetGridInDir(axis)->GetGridInDir(axis)))) return true;
+    if (sideJoins(back) && joins(cell.GetGridInDir(back)->GetGridInDir(back))) return true;
+  }
+  return std::any_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(), [&](const auto& corner) {
+    return sideJoins(corner[0]) && sideJoins(corner[1]) && joins(cell.GetGridInDir(corner[2]));
+  });
 }
 
 void Append(std::vector<Grid*>& to, const std::vector<Grid*>& from) { to.insert(to.end(), from.begin(), from.end()); }
@@ -121,12 +153,8 @@ MatchInfo InputProcessorMatch3::FindMatchInfoAt(Grid* grid, std::vector<Grid*>& 
   const Tile* origin = PieceOf(grid);
   if (origin == nullptr || !origin->isHit) return info;
 
-  // Every run and square goes through a side: with none of the piece's kind
-  // beside it, the search finds nothing (and leaves its lists as the full search would).
-  const auto& sides = GameConstants::DIRECTIONS_SWAPPABLE;
-  const bool joinable = std::any_of(sides.begin(), sides.end(),
-                                    [&](Direction side) { return CanJoin(*origin, grid->GetGridInDir(side)); });
-  if (!joinable) {
+  // What the full search gives when it finds nothing, lists included.
+  if (!MayMatch(*origin, *grid)) {
     addMagnetList.clear();
     findMatchTempList.clear();
     match2x2List.clear();
