@@ -94,40 +94,44 @@ Vec3 Grid::GetMapStepWithDirection(Direction dir) {
 
 float Grid::GetDropTimeModifierWithDirection(Direction dir) { return IsDiagonal(dir) ? GameConstants::SQRT2 : 1.0f; }
 
-// Tables made once: the turn engine asks for them for every falling piece.
+namespace {
+
+// Made once: the turn engine asks for them for every falling piece.
+using D = Direction;
+const std::vector<Direction> kNoDirections;
+const std::vector<Direction> kDiagonalsBottom{D::BOTTOM_LEFT, D::BOTTOM_RIGHT}, kDiagonalsTop{D::TOP_LEFT, D::TOP_RIGHT},
+    kDiagonalsLeft{D::TOP_LEFT, D::BOTTOM_LEFT}, kDiagonalsRight{D::TOP_RIGHT, D::BOTTOM_RIGHT},
+    kDiagonalsBottomLeft{D::LEFT, D::BOTTOM}, kDiagonalsBottomRight{D::RIGHT, D::BOTTOM},
+    kDiagonalsTopLeft{D::LEFT, D::TOP}, kDiagonalsTopRight{D::RIGHT, D::TOP};
+const std::vector<Direction> kAcrossColumn{D::LEFT, D::RIGHT}, kAcrossRow{D::TOP, D::BOTTOM},
+    kAcrossRising{D::TOP_LEFT, D::BOTTOM_RIGHT}, kAcrossFalling{D::BOTTOM_LEFT, D::TOP_RIGHT};
+
+}  // namespace
+
 const std::vector<Direction>& Grid::GetDroppableDiagonalDirections(Direction gravity) {
-  using D = Direction;
-  static const std::vector<Direction> kNone;
-  static const std::vector<Direction> kBottom{D::BOTTOM_LEFT, D::BOTTOM_RIGHT}, kTop{D::TOP_LEFT, D::TOP_RIGHT},
-      kLeft{D::TOP_LEFT, D::BOTTOM_LEFT}, kRight{D::TOP_RIGHT, D::BOTTOM_RIGHT}, kBottomLeft{D::LEFT, D::BOTTOM},
-      kBottomRight{D::RIGHT, D::BOTTOM}, kTopLeft{D::LEFT, D::TOP}, kTopRight{D::RIGHT, D::TOP};
   switch (gravity) {
     case D::BOTTOM:
-      return kBottom;
+      return kDiagonalsBottom;
     case D::TOP:
-      return kTop;
+      return kDiagonalsTop;
     case D::LEFT:
-      return kLeft;
+      return kDiagonalsLeft;
     case D::RIGHT:
-      return kRight;
+      return kDiagonalsRight;
     case D::BOTTOM_LEFT:
-      return kBottomLeft;
+      return kDiagonalsBottomLeft;
     case D::BOTTOM_RIGHT:
-      return kBottomRight;
+      return kDiagonalsBottomRight;
     case D::TOP_LEFT:
-      return kTopLeft;
+      return kDiagonalsTopLeft;
     case D::TOP_RIGHT:
-      return kTopRight;
+      return kDiagonalsTopRight;
     default:
-      return kNone;
+      return kNoDirections;
   }
 }
 
 const std::vector<Direction>& Grid::GetAdjacentDirections(Direction dir) {
-  using D = Direction;
-  static const std::vector<Direction> kNone;
-  static const std::vector<Direction> kAcrossColumn{D::LEFT, D::RIGHT}, kAcrossRow{D::TOP, D::BOTTOM},
-      kAcrossRising{D::TOP_LEFT, D::BOTTOM_RIGHT}, kAcrossFalling{D::BOTTOM_LEFT, D::TOP_RIGHT};
   switch (dir) {
     case D::BOTTOM:
     case D::TOP:
@@ -142,7 +146,7 @@ const std::vector<Direction>& Grid::GetAdjacentDirections(Direction dir) {
     case D::TOP_LEFT:
       return kAcrossFalling;
     default:
-      return kNone;
+      return kNoDirections;
   }
 }
 

@@ -337,12 +337,12 @@ float TileSpawner::ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction)
   const Direction up = Grid::GetOpposedDir(direction);
   for (const Direction side : Grid::GetDroppableDiagonalDirections(direction)) {
     Grid* target = rootGrid.GetGridInDir(side);
-    if (target == nullptr || target->IsHole()) continue;
+    // The tests only look; the cheap ones go first (most targets are full).
+    if (target == nullptr || target->IsHole() || target->tile != nullptr) continue;
     // A piece straight above the target falls in itself.
     const Grid* above = target->GetGridInDir(up);
     if (above != nullptr && !above->IsHole() && above->tile != nullptr && above->tile->isDroppable) continue;
     if (AnyPieceMovingBelow(*target, direction)) continue;
-    if (target->tile != nullptr) continue;
     Tile* piece = rootGrid.tile;
     rootGrid.SetTile(nullptr, false);
     target->SetTile(piece, false);

@@ -48,9 +48,10 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPosition) {
   if (parent == parent_ || parent == this) return;
   const Vec3 world = keepWorldPosition ? WorldPosition() : Vec3{};
   if (parent_ != nullptr) {
-    // A node is listed once; the latest joined are the likeliest to leave.
+    // A node is listed once. The piece pool hands out its oldest piece first,
+    // which is the first of its children.
     auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   }
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
