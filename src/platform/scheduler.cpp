@@ -24,7 +24,7 @@ TaskId Scheduler::NewTask(const void* owner) {
   ++task.generation;
   task.live = true;
   task.owner = owner;
-  if (owner != nullptr) ++ownerTasks_[owner];
+  if (owner != nullptr) ownerTasks_.Add(owner);
   ++live_;
   return static_cast<TaskId>(task.generation) << 32 | slot;
 }
@@ -39,7 +39,7 @@ Scheduler::Task* Scheduler::Find(TaskId id) {
 const Scheduler::Task* Scheduler::Find(TaskId id) const { return const_cast<Scheduler*>(this)->Find(id); }
 
 void Scheduler::Release(Task& task) {
-  if (task.owner != nullptr) --ownerTasks_[task.owner];
+  if (task.owner != nullptr) ownerTasks_.Remove(task.owner);
   task.live = false;
   task.owner = nullptr;
   task.name.clear();
@@ -103,10 +103,7 @@ void Scheduler::Cancel(TaskId id) {
 }
 
 void Scheduler::CancelAll(const void* owner) {
-  if (owner != nullptr) {
-    const auto listed = ownerTasks_.find(owner);
-    if (listed == ownerTasks_.end() || listed->second == 0) return;
-  }
+  if (owner != nullptr && ownerTasks_.Count(owner) == 0) return;
   for (Task& task : tasks_) {
     if (task.live && task.owner == owner) Release(task);
   }

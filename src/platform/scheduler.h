@@ -8,10 +8,10 @@
 #include <queue>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/owner_counts.h"
 
 namespace orchard {
 
@@ -115,7 +115,7 @@ class Scheduler {
   std::vector<std::uint32_t> free_;
   std::size_t live_ = 0;
   // Live tasks per owner: most owners that cancel everything have nothing left.
-  std::unordered_map<const void*, std::uint32_t> ownerTasks_;
+  OwnerCounts ownerTasks_;
   mutable std::priority_queue<Due, std::vector<Due>, std::greater<>> queue_;
   std::vector<TaskId> polled_;
   std::vector<TaskId> polling_;  // the waits being checked this frame
