@@ -27,14 +27,9 @@ void TweenRunner::Unlist(SceneNode& node) {
 
 TweenId TweenRunner::Add(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions&& options) {
   Timing& timing = timings_.emplace_back();
-  Tween& tween = tweens_.emplace_back();
+  Tween& tween = tweens_.emplace_back(node, property, to, std::max(duration, 0.0f), std::move(options));
   timing.id = next_id_++;
   timing.node = node;
-  tween.node = node;
-  tween.property = property;
-  tween.to = to;
-  tween.duration = std::max(duration, 0.0f);
-  tween.options = std::move(options);
   if (tween.options.loops == 0) tween.options.loops = 1;
   timing.startTime = clock_.Now() + static_cast<double>(std::max(tween.options.delay, 0.0f));
   timing.endTime = timing.startTime + static_cast<double>(tween.duration) * tween.options.loops;
@@ -246,8 +241,8 @@ void TweenRunner::Update() {
       }
       ++kept;
     }
-    timings_.resize(kept);
-    tweens_.resize(kept);
+    timings_.erase(timings_.begin() + static_cast<std::ptrdiff_t>(kept), timings_.end());
+    tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
     dead_ = 0;
   }
   std::stable_sort(finished.begin(), finished.end(), [](const Finished& a, const Finished& b) {

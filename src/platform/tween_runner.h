@@ -73,6 +73,9 @@ class TweenRunner {
     bool alive = true;
   };
   struct Tween {
+    // Field by field: a wholesale zeroing of the struct first costs more than the tween's other work.
+    Tween(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions&& options)
+        : node(node), property(property), to(to), duration(duration), options(std::move(options)) {}
     SceneNode* node = nullptr;
     Property property = Property::None;
     Vec3 from;
