@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/session.h"
 #include "services/game_play_scene.h"
+#include "run_until_still.h"
 
 namespace orchard {
 namespace {
@@ -46,16 +47,6 @@ std::string SettleLevel() {
   return R"({"data": {"level": [{"width": 9, "height": 8, "colors": {"red": 1, "green": 1, "blue": 1, "yellow": 1,
       "purple": 1}, "objects": {)" +
          objects + "}}]}}";
-}
-
-// Runs frames from one due call or tween event to the next until none is left.
-void RunUntilStill(Session& session) {
-  for (;;) {
-    std::optional<double> next = session.scheduler.NextDueTime();
-    if (const auto event = session.tweens.NextEventTime()) next = next ? std::min(*next, *event) : *event;
-    if (!next) return;
-    session.Step(static_cast<float>(std::max(*next - session.clock.Now(), 1e-6)));
-  }
 }
 
 class SettleBoard {

@@ -19,6 +19,7 @@
 #include "platform/session.h"
 #include "turn/game_play_controller.h"
 #include "turn/map_controller.h"
+#include "run_until_still.h"
 
 namespace orchard {
 namespace {
@@ -32,15 +33,6 @@ constexpr std::array<TileType, 4> kKinds{TileType::row_breaker, TileType::column
 
 // The special standing on a cell: every kind in turn along rows and columns.
 TileType KindAt(int column, int row) { return kKinds[static_cast<std::size_t>((column + 2 * row) % 4)]; }
-
-void RunUntilStill(Session& session) {
-  for (;;) {
-    std::optional<double> next = session.scheduler.NextDueTime();
-    if (const auto event = session.tweens.NextEventTime()) next = next ? std::min(*next, *event) : *event;
-    if (!next) return;
-    session.Step(static_cast<float>(std::max(*next - session.clock.Now(), 1e-6)));
-  }
-}
 
 class SpecialsBoard {
  public:
