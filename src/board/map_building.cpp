@@ -10,6 +10,7 @@
 #include "board/pooling_manager.h"
 #include "board/tile_manager_match3.h"
 #include "board/tile_names.h"
+#include "board/tile_pictures.h"
 #include "board/tile_spawner.h"
 #include "level/game_constants.h"
 #include "level/read_json.h"
@@ -24,6 +25,7 @@ using GridType = GridData::GridType;
 using StaticType = GridData::GridStaticType;
 using Layer = GridData::GridDynamicType;
 using ColorMark = GridData::GridColorType;
+using TileColor = TileData::TileColor;
 
 constexpr std::string_view kObjects = "objects";
 constexpr std::string_view kIce = "layers[\"8\"]";
@@ -180,14 +182,53 @@ void MapBuilding::CheckValidFillTiles() {
   rerollCount_ = 0;
   const auto& records = session_.contance.LIST_OBJECT;
   if (!HasEntries(records)) return;
+  const std::vector<RerolledPiece> pieces = RerolledPieces();
   while (rerollCount_ <= GameConstants::MAX_RESET && tileSpawner->CheckInitialMatch()) {
     ++rerollCount_;
     tileSpawner->ResetRandomColors();
-    for (const P_Object& record : *records) {
-      if (!TileSpawner::IsRandomColorName(TrimBlanks(record.color_Object))) continue;
-      tileSpawner->ReSetTileData(PlayableGrid(record.col_Object, record.row_Object), record);
+    for (const RerolledPiece& piece : pieces) {
+      if (piece.colourOnly) {
+        piece.grid->tile->SetTileColor(tileSpawner->GetRandomTileColor(piece.record->color_Object));
+      } else {
+        tileSpawner->ReSetTileData(piece.grid, *piece.record);
+      }
     }
   }
+  if (rerollCount_ == 0) return;
+  for (const RerolledPiece& piece : pieces) {
+    if (piece.colourOnly) SetTileMainRender(*piece.grid->tile);
+  }
+}
+
+std::vector<MapBuilding::RerolledPiece> MapBuilding::RerolledPieces() const {
+  const Contance& store = session_.contance;
+  // Applying a record again to the piece it made changes only the piece's colour
+  // and the picture drawn from it, unless another record shares the cell, a
+  // drawn colour is one no fruit picture shows, or the picture is a sugar
+  // piece's, which draws more than its colour.
+  bool colourOnly = true;
+  if (const auto& colors = store.LIST_COLOR) {
+    for (const P_Color& color : *colors) colourOnly = colourOnly && ParseTileColor(color.color) != TileColor::honey;
+  }
+  std::vector<bool> named(static_cast<std::size_t>(width_ * height_), false);
+  for (const P_Object& record : *store.LIST_OBJECT) {
+    if (record.col_Object < 0 || record.col_Object >= width_ || record.row_Object < 0 || record.row_Object >= height_) {
+      continue;
+    }
+    const auto cell = static_cast<std::size_t>(record.row_Object * width_ + record.col_Object);
+    colourOnly = colourOnly && !named[cell];
+    named[cell] = true;
+  }
+
+  std::vector<RerolledPiece> pieces;
+  for (const P_Object& record : *store.LIST_OBJECT) {
+    if (!TileSpawner::IsRandomColorName(TrimBlanks(record.color_Object))) continue;
+    Grid* grid = PlayableGrid(record.col_Object, record.row_Object);
+    // Nothing to apply the record to: no colour is drawn for it.
+    if (grid == nullptr || grid->tile == nullptr || record.type_Object.empty()) continue;
+    pieces.push_back({grid, &record, colourOnly && PictureOf(grid->tile->tileData.tileType) != TilePicture::Sugar});
+  }
+  return pieces;
 }
 
 void MapBuilding::FillLayer(std::string_view section, const LevelList<P_Object>& records, std::string_view layerName,

@@ -83,6 +83,14 @@ class MapBuilding {
   void CreatePopsicles();
 
  private:
+  // A starting piece whose record draws its colour: each re-roll pass applies
+  // the record again, or only draws the colour when that is all it would change.
+  struct RerolledPiece {
+    Grid* grid;
+    const P_Object* record;
+    bool colourOnly;
+  };
+  std::vector<RerolledPiece> RerolledPieces() const;
   // The playable cell a record names. A cell outside the board is logged
   // under `section`; a hole is passed over silently. None in both cases.
   Grid* RecordGrid(std::string_view section, int column, int row);

@@ -14,6 +14,8 @@
 
 #include "board/map_utilities.h"
 #include "board/tile_names.h"
+#include "board/tile_overlay_picture.h"
+#include "board/tile_pictures.h"
 #include "level/game_constants.h"
 #include "level_board.h"
 #include "support/test_files.h"
@@ -371,6 +373,35 @@ TEST(StartingBoard, FixedColoursStayAndABadBoardIsKeptAfterTheLastReroll) {
     EXPECT_EQ(board.PieceAt(0, 1)->tileData.tileColor, group3);
     EXPECT_NE(group2, group3);
   }
+}
+
+TEST(StartingBoard, ReRolledPiecesShowTheColourTheyKept) {
+  // Fruit in and out of ice cages, muffins, sugar, cows and coconuts, whose records all draw colours.
+  int rerolled = 0;
+  for (const int number : {2, 3, 7}) {
+    const std::string level = LevelObjectOf(ShippedLevelText(number));
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      SCOPED_TRACE("level " + std::to_string(number) + " seed " + std::to_string(seed));
+      LevelBoard board(level, seed);
+      rerolled += board.scene.mapBuilding.RerollCount() > 0;
+      for (const auto& grid : board.scene.mapController.gridList) {
+        Tile* piece = grid->tile;
+        if (piece == nullptr) continue;
+        const std::string shown = piece->mainRender.sprite;
+        const std::string overlay = piece->enhanceRender.sprite;
+        const bool hit = piece->isHit;
+        SetTileMainRender(*piece);
+        SetTileEnhanceRender(*piece);
+        EXPECT_EQ(shown, piece->mainRender.sprite);
+        EXPECT_EQ(overlay, piece->enhanceRender.sprite);
+        EXPECT_EQ(hit, piece->isHit);
+        if (piece->tileData.tileType == TileData::TileType::match_object) {
+          EXPECT_EQ(shown, "match_object_" + std::string(TileColorName(piece->tileData.tileColor)));
+        }
+      }
+    }
+  }
+  EXPECT_GT(rerolled, 12);
 }
 
 // A checker that finds nothing and counts how often it was asked for a move.
