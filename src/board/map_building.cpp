@@ -1,6 +1,7 @@
 #include "board/map_building.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "board/border_painter.h"
@@ -28,6 +29,7 @@ using ColorMark = GridData::GridColorType;
 using TileColor = TileData::TileColor;
 
 constexpr std::string_view kObjects = "objects";
+constexpr std::string_view kAnyColor = "any";
 constexpr std::string_view kIce = "layers[\"8\"]";
 constexpr std::string_view kCrackers = "layers[\"10\"]";
 constexpr std::string_view kHoney = "layers[\"12\"]";
@@ -183,20 +185,34 @@ void MapBuilding::CheckValidFillTiles() {
   const auto& records = session_.contance.LIST_OBJECT;
   if (!HasEntries(records)) return;
   const std::vector<RerolledPiece> pieces = RerolledPieces();
+  // The level's colours as pieces take them; one that names no colour leaves the piece's.
+  std::vector<std::optional<TileColor>> levelColors;
+  if (const auto& colors = session_.contance.LIST_COLOR) {
+    for (const P_Color& color : *colors) levelColors.push_back(ParseTileColor(color.color));
+  }
   while (rerollCount_ <= GameConstants::MAX_RESET && tileSpawner->CheckInitialMatch()) {
     ++rerollCount_;
     tileSpawner->ResetRandomColors();
     for (const RerolledPiece& piece : pieces) {
-      if (piece.colourOnly) {
-        piece.grid->tile->SetTileColor(tileSpawner->GetRandomTileColor(piece.record->color_Object));
-      } else {
-        tileSpawner->ReSetTileData(piece.grid, *piece.record);
+      Tile& tile = *piece.grid->tile;
+      switch (piece.reroll) {
+        case Reroll::Record:
+          tileSpawner->ReSetTileData(piece.grid, *piece.record);
+          break;
+        case Reroll::Color:
+          tile.SetTileColor(tileSpawner->GetRandomTileColor(piece.record->color_Object));
+          break;
+        case Reroll::AnyColor:
+          // The draw the spawner makes for "any".
+          if (levelColors.empty()) break;
+          if (const std::optional<TileColor> color = session_.random.Pick(levelColors)) tile.tileData.tileColor = *color;
+          break;
       }
     }
   }
   if (rerollCount_ == 0) return;
   for (const RerolledPiece& piece : pieces) {
-    if (piece.colourOnly) SetTileMainRender(*piece.grid->tile);
+    if (piece.reroll != Reroll::Record) SetTileMainRender(*piece.grid->tile);
   }
 }
 
@@ -206,9 +222,9 @@ std::vector<MapBuilding::RerolledPiece> MapBuilding::RerolledPieces() const {
   // and the picture drawn from it, unless another record shares the cell, a
   // drawn colour is one no fruit picture shows, or the picture is a sugar
   // piece's, which draws more than its colour.
-  bool colourOnly = true;
+  bool colorOnly = true;
   if (const auto& colors = store.LIST_COLOR) {
-    for (const P_Color& color : *colors) colourOnly = colourOnly && ParseTileColor(color.color) != TileColor::honey;
+    for (const P_Color& color : *colors) colorOnly = colorOnly && ParseTileColor(color.color) != TileColor::honey;
   }
   std::vector<bool> named(static_cast<std::size_t>(width_ * height_), false);
   for (const P_Object& record : *store.LIST_OBJECT) {
@@ -216,17 +232,22 @@ std::vector<MapBuilding::RerolledPiece> MapBuilding::RerolledPieces() const {
       continue;
     }
     const auto cell = static_cast<std::size_t>(record.row_Object * width_ + record.col_Object);
-    colourOnly = colourOnly && !named[cell];
+    colorOnly = colorOnly && !named[cell];
     named[cell] = true;
   }
 
   std::vector<RerolledPiece> pieces;
   for (const P_Object& record : *store.LIST_OBJECT) {
-    if (!TileSpawner::IsRandomColorName(TrimBlanks(record.color_Object))) continue;
+    const std::string_view color = TrimBlanks(record.color_Object);
+    if (!TileSpawner::IsRandomColorName(color)) continue;
     Grid* grid = PlayableGrid(record.col_Object, record.row_Object);
     // Nothing to apply the record to: no colour is drawn for it.
     if (grid == nullptr || grid->tile == nullptr || record.type_Object.empty()) continue;
-    pieces.push_back({grid, &record, colourOnly && PictureOf(grid->tile->tileData.tileType) != TilePicture::Sugar});
+    Reroll reroll = Reroll::Record;
+    if (colorOnly && PictureOf(grid->tile->tileData.tileType) != TilePicture::Sugar) {
+      reroll = color.empty() || color == kAnyColor ? Reroll::AnyColor : Reroll::Color;
+    }
+    pieces.push_back({grid, &record, reroll});
   }
   return pieces;
 }

@@ -83,12 +83,14 @@ class MapBuilding {
   void CreatePopsicles();
 
  private:
-  // A starting piece whose record draws its colour: each re-roll pass applies
-  // the record again, or only draws the colour when that is all it would change.
+  // How a re-roll pass treats a starting piece whose record draws its colour:
+  // the record applied again, or only the colour drawn when that is all it
+  // would change, for "any" straight from the level's colours.
+  enum class Reroll { Record, Color, AnyColor };
   struct RerolledPiece {
     Grid* grid;
     const P_Object* record;
-    bool colourOnly;
+    Reroll reroll;
   };
   std::vector<RerolledPiece> RerolledPieces() const;
   // The playable cell a record names. A cell outside the board is logged
