@@ -126,6 +126,7 @@ void MapBuilding::CreateGridContainer(int width, int height) {
   height_ = height >= 1 && height <= GameConstants::MAP_HEIGHT ? height : GameConstants::MAP_HEIGHT;
   auto& gridList = mapController->gridList;
   gridList.clear();
+  gridList.reserve(static_cast<std::size_t>(width_ * height_));
   std::vector<Grid*> gridArray(static_cast<std::size_t>(width_ * height_), nullptr);
   const float centreColumn = static_cast<float>(width_ - 1) * 0.5f;
   const float centreRow = static_cast<float>(height_ - 1) * 0.5f;
