@@ -54,7 +54,13 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPosition) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   }
   parent_ = parent;
-  if (parent_ != nullptr) parent_->children_.push_back(this);
+  if (parent_ != nullptr) {
+    // Most parents hold a handful of parts: room for them at once spares the regrowth.
+    constexpr std::size_t kFirstRoom = 4;
+    auto& children = parent_->children_;
+    if (children.capacity() == 0) children.reserve(kFirstRoom);
+    children.push_back(this);
+  }
   if (keepWorldPosition) SetWorldPosition(world);
 }
 
