@@ -19,13 +19,6 @@ constexpr int kPlainLineScore = 65;
 constexpr int kUpgradedScore = 75;  // a line that made a special, or a swapped square
 constexpr int kCascadeSquareScore = 85;
 
-// A piece that may join a match made by `origin`.
-bool CanJoin(const Tile& origin, const Grid* cell) {
-  const Tile* piece = PieceOf(cell);
-  return piece != nullptr && piece->isHit && !piece->isMoving && !piece->isOnClearingProcess &&
-         Tile::CheckSameHit(&origin, piece);
-}
-
 constexpr bool IsSide(Direction dir) {
   const auto& sides = GameConstants::DIRECTIONS_SWAPPABLE;
   return std::find(sides.begin(), sides.end(), dir) != sides.end();
@@ -34,26 +27,28 @@ constexpr bool IsSide(Direction dir) {
 static_assert(std::all_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(),
                           [](const auto& corner) { return IsSide(corner[0]) && IsSide(corner[1]); }));
 
-// A run of three through `cell` on either axis, or a square with it in a
-// corner. Without one the full search finds nothing; most cells have none.
-bool MayMatch(const Tile& origin, const Grid& cell) {
-  const auto joins = [&origin](const Grid* at) { return CanJoin(origin, at); };
+// A run of three through the cell `at` on either axis, or a square with it in
+// a corner. Without one the full search finds nothing; most cells have none.
+bool MayMatch(MatchBoard& board, MatchBoard::Match match, int at) {
   // Each side is asked once; runs and squares all start at a side.
   std::array<bool, Grid::DIR_NUM> side{};
   bool anySide = false;
   for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
-    side[static_cast<std::size_t>(dir)] = joins(cell.GetGridInDir(dir));
+    side[static_cast<std::size_t>(dir)] = board.Joins(match, board.Neighbour(at, dir));
     anySide = anySide || side[static_cast<std::size_t>(dir)];
   }
   if (!anySide) return false;
   const auto sideJoins = [&side](Direction dir) { return side[static_cast<std::size_t>(dir)]; };
+  const auto joinsTwoAway = [&](Direction dir) {
+    return board.Joins(match, board.Neighbour(board.Neighbour(at, dir), dir));
+  };
   for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
     const Direction back = Grid::GetOpposedDir(axis);
-    if (sideJoins(axis) && (sideJoins(back) || joins(cell.GetGridInDir(axis)->GetGridInDir(axis)))) return true;
-    if (sideJoins(back) && joins(cell.GetGridInDir(back)->GetGridInDir(back))) return true;
+    if (sideJoins(axis) && (sideJoins(back) || joinsTwoAway(axis))) return true;
+    if (sideJoins(back) && joinsTwoAway(back)) return true;
   }
   return std::any_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(), [&](const auto& corner) {
-    return sideJoins(corner[0]) && sideJoins(corner[1]) && joins(cell.GetGridInDir(corner[2]));
+    return sideJoins(corner[0]) && sideJoins(corner[1]) && board.Joins(match, board.Neighbour(at, corner[2]));
   });
 }
 
@@ -76,7 +71,7 @@ void RemoveRepeats(std::vector<Grid*>& cells) {
 }  // namespace
 
 InputProcessorMatch3::InputProcessorMatch3(MapController& mapController)
-    : mapController(mapController), session_(mapController.session()) {
+    : mapController(mapController), board_(mapController.gridList), session_(mapController.session()) {
   for (std::vector<Grid*>* list :
        {&matchedList, &additionalList, &boundCheckTempList, &findMatchTempList, &addMagnetList, &match2x2List}) {
     list->reserve(kScratchCapacity);
@@ -118,28 +113,37 @@ bool InputProcessorMatch3::ProcessSwap(Grid* grid1, Grid* grid2) {
 
 bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGrids) {
   bool any = false;
+  board_.ReadAll();
   for (Grid* cell : needCheckGrids) {
     if (cell == nullptr || cell->IsHole()) continue;
-    any = ActiveMatchProcessAt(cell, false, Direction::UNKNOWN) || any;
+    const int at = board_.IndexOf(cell);
+    if (board_.KnownWithoutMatch(at)) continue;
+    if (!MatchAt(cell, false, Direction::UNKNOWN)) {
+      board_.FoundNoMatch(at);
+      continue;
+    }
+    any = true;
+    board_.ReadAll();
   }
   return any;
 }
 
-bool InputProcessorMatch3::CollectRun(const Tile& origin, Grid* from, Direction dir) {
+bool InputProcessorMatch3::CollectRun(MatchBoard::Match match, int from, Direction dir) {
   bool accepted = false;
-  for (Grid* cell = from->GetGridInDir(dir); CanJoin(origin, cell); cell = cell->GetGridInDir(dir)) {
-    findMatchTempList.push_back(cell);
+  for (int at = board_.Neighbour(from, dir); board_.Joins(match, at); at = board_.Neighbour(at, dir)) {
+    findMatchTempList.push_back(board_.CellAt(at));
     accepted = true;
   }
   return accepted;
 }
 
-bool InputProcessorMatch3::FindSquare(const Tile& origin, Grid* grid, const std::vector<Grid*>& matchedCells) {
+bool InputProcessorMatch3::FindSquare(MatchBoard::Match match, int at, const std::vector<Grid*>& matchedCells) {
   for (const auto& corner : GameConstants::CORNER_ARRAY) {
     match2x2List.clear();
     const bool closed = std::all_of(corner.begin(), corner.end(), [&](Direction dir) {
-      Grid* cell = grid->GetGridInDir(dir);
-      if (!CanJoin(origin, cell)) return false;
+      const int next = board_.Neighbour(at, dir);
+      if (!board_.Joins(match, next)) return false;
+      Grid* cell = board_.CellAt(next);
       if (!Contains(matchedCells, cell)) match2x2List.push_back(cell);
       return true;
     });
@@ -149,12 +153,19 @@ bool InputProcessorMatch3::FindSquare(const Tile& origin, Grid* grid, const std:
 }
 
 MatchInfo InputProcessorMatch3::FindMatchInfoAt(Grid* grid, std::vector<Grid*>& matchedCells) {
+  board_.Forget();
+  return SearchAt(grid, matchedCells);
+}
+
+MatchInfo InputProcessorMatch3::SearchAt(Grid* grid, std::vector<Grid*>& matchedCells) {
   MatchInfo info;
   const Tile* origin = PieceOf(grid);
   if (origin == nullptr || !origin->isHit) return info;
+  const MatchBoard::Match match = MatchBoard::MatchOf(*origin);
+  const int at = board_.IndexOf(grid);
 
   // What the full search gives when it finds nothing, lists included.
-  if (!MayMatch(*origin, *grid)) {
+  if (!MayMatch(board_, match, at)) {
     addMagnetList.clear();
     findMatchTempList.clear();
     match2x2List.clear();
@@ -166,8 +177,8 @@ MatchInfo InputProcessorMatch3::FindMatchInfoAt(Grid* grid, std::vector<Grid*>& 
   addMagnetList.clear();
   for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
     findMatchTempList.clear();
-    const bool forwards = CollectRun(*origin, grid, axis);
-    const bool backwards = CollectRun(*origin, grid, Grid::GetOpposedDir(axis));
+    const bool forwards = CollectRun(match, at, axis);
+    const bool backwards = CollectRun(match, at, Grid::GetOpposedDir(axis));
     const int count = static_cast<int>(findMatchTempList.size());
     // A run on this axis: its cells join the match and the cells a later axis may cross.
     const auto takeRun = [&] {
@@ -204,7 +215,7 @@ MatchInfo InputProcessorMatch3::FindMatchInfoAt(Grid* grid, std::vector<Grid*>& 
   if (matchedCells.size() <= 3) info.dirCount = 1;
   if (info.lengthCount < 2) matchedCells.clear();
 
-  if (FindSquare(*origin, grid, matchedCells)) {
+  if (FindSquare(match, at, matchedCells)) {
     info.hitMatch2x2 = matchedCells.size() < 3;
     Append(matchedCells, match2x2List);
   }
@@ -229,12 +240,17 @@ bool InputProcessorMatch3::ResolveSquare(Grid* centre, bool upgraded, int score)
 }
 
 bool InputProcessorMatch3::ActiveMatchProcessAt(Grid* grid, bool swapGem, Direction swapDirection) {
+  board_.Forget();
+  return MatchAt(grid, swapGem, swapDirection);
+}
+
+bool InputProcessorMatch3::MatchAt(Grid* grid, bool swapGem, Direction swapDirection) {
   Tile* piece = grid != nullptr ? grid->GetTile() : nullptr;
   if (piece == nullptr || (piece->isMoving && !swapGem) || piece->isOnClearingProcess || piece->isTransforming) {
     return false;
   }
   matchedList.clear();
-  const MatchInfo info = FindMatchInfoAt(grid, matchedList);
+  const MatchInfo info = SearchAt(grid, matchedList);
 
   if (info.hitMatch2x2) {
     matchedList.push_back(grid);
@@ -258,7 +274,7 @@ bool InputProcessorMatch3::ActiveMatchProcessAt(Grid* grid, bool swapGem, Direct
       Grid* cell = matchedList[i];
       if (cell == grid) continue;
       boundCheckTempList.clear();
-      const MatchInfo other = FindMatchInfoAt(cell, boundCheckTempList);
+      const MatchInfo other = SearchAt(cell, boundCheckTempList);
       const bool mayHoldSpecial = !cell->GetTile()->isSpecialActivable;
       const auto adopt = [&] {
         centre = cell;

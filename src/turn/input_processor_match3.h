@@ -6,6 +6,7 @@
 
 #include "level/direction.h"
 #include "turn/i_game_input_processor.h"
+#include "turn/match_board.h"
 
 namespace orchard {
 
@@ -52,15 +53,19 @@ class InputProcessorMatch3 : public IGameInputProcessor {
   std::vector<Grid*> match2x2List;
 
  private:
-  // Walks from `from` in `dir` over same-kind pieces that may match, into findMatchTempList.
-  bool CollectRun(const Tile& origin, Grid* from, Direction dir);
-  bool FindSquare(const Tile& origin, Grid* grid, const std::vector<Grid*>& matchedCells);
+  // ActiveMatchProcessAt and FindMatchInfoAt on the board as last read.
+  bool MatchAt(Grid* grid, bool swapGem, Direction swapDirection);
+  MatchInfo SearchAt(Grid* grid, std::vector<Grid*>& matchedCells);
+  // Walks from the cell `from` in `dir` over same-kind pieces that may match, into findMatchTempList.
+  bool CollectRun(MatchBoard::Match match, int from, Direction dir);
+  bool FindSquare(MatchBoard::Match match, int at, const std::vector<Grid*>& matchedCells);
   // A cell of the match other than its centre: it flies into the centre's
   // piece when that was upgraded, and is executed.
   void ExecuteMember(Grid* cell, Tile* centrePiece, bool upgraded);
   // Every other cell of matchedList, then the centre, is executed; the match scores `score`.
   bool ResolveSquare(Grid* centre, bool upgraded, int score);
 
+  MatchBoard board_;
   Session& session_;
 };
 

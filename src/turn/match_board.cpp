@@ -1,0 +1,102 @@
+#include "turn/match_board.h"
+
+#include <algorithm>
+
+#include "board/grid.h"
+#include "turn/board_walk.h"
+
+namespace orchard {
+namespace {
+
+// A key: whether the piece may join a match now, whether its colour counts,
+// its colour and its type; and whether it is changing kind, which keeps it
+// from starting a match of its own but not from joining one.
+constexpr std::uint32_t kJoinable = 1u << 31;
+constexpr std::uint32_t kColored = 1u << 30;
+constexpr std::uint32_t kTransforming = 1u << 29;
+constexpr int kColorShift = 8;
+constexpr std::uint32_t kTypeBits = 0xFFu;
+constexpr std::uint32_t kColorBits = 0xFFu << kColorShift;
+static_assert(TileData::TILE_TYPE_COUNT <= 256 && TileData::TILE_COLOR_COUNT <= 256);
+
+std::uint32_t TypeBits(const Tile& piece) { return static_cast<std::uint32_t>(piece.tileData.tileType) & kTypeBits; }
+std::uint32_t ColorBits(const Tile& piece) {
+  return (static_cast<std::uint32_t>(piece.tileData.tileColor) << kColorShift) & kColorBits;
+}
+
+}  // namespace
+
+// A coloured piece matches coloured pieces of its colour, any other piece its
+// type, as Tile::CheckSameHit decides.
+MatchBoard::Match MatchBoard::MatchOf(const Tile& origin) {
+  if (origin.isColored) return {kJoinable | kColored | kColorBits, kJoinable | kColored | ColorBits(origin)};
+  return {kJoinable | kTypeBits, kJoinable | TypeBits(origin)};
+}
+
+std::uint32_t MatchBoard::KeyOf(int index) const {
+  if (static_cast<std::size_t>(index) >= size_) return 0;
+  const Tile* piece = PieceOf(CellAt(index));
+  if (piece == nullptr || !piece->isHit || piece->isMoving || piece->isOnClearingProcess) return 0;
+  return kJoinable | (piece->isColored ? kColored : 0u) | (piece->isTransforming ? kTransforming : 0u) |
+         ColorBits(*piece) | TypeBits(*piece);
+}
+
+void MatchBoard::Forget() {
+  if (!SameBoard()) Rebuild();
+  ++epoch_;
+}
+
+void MatchBoard::ReadAll() {
+  Forget();
+  for (std::size_t index = 0; index < size_; ++index) {
+    const std::uint32_t key = KeyOf(static_cast<int>(index));
+    reads_[index] = {key, epoch_};
+    if (key == seen_[index]) continue;
+    seen_[index] = key;
+    ForgetNoMatchAround(static_cast<int>(index));
+  }
+}
+
+void MatchBoard::ForgetNoMatchAround(int index) {
+  // Its own row of neighbours holds the cell itself, nowhere and the eight around it.
+  const int* around = &neighbours_[static_cast<std::size_t>(index) * kDirections];
+  withoutMatch_[static_cast<std::size_t>(index)] = 0;
+  for (std::size_t dir = 0; dir < kDirections; ++dir) withoutMatch_[static_cast<std::size_t>(around[dir])] = 0;
+  for (const Direction dir : {Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT}) {
+    withoutMatch_[static_cast<std::size_t>(Neighbour(around[static_cast<std::size_t>(dir)], dir))] = 0;
+  }
+}
+
+bool MatchBoard::SameBoard() const {
+  if (cells_.size() != size_) return false;
+  return size_ == 0 || (cells_.front().get() == first_ && cells_.back()->gridPosition.column + 1 == width_);
+}
+
+int MatchBoard::IndexOf(const Grid* cell) const {
+  if (cell == nullptr || width_ <= 0) return static_cast<int>(size_);
+  const int index = cell->gridPosition.row * width_ + cell->gridPosition.column;
+  if (index >= 0 && static_cast<std::size_t>(index) < size_ && CellAt(index) == cell) return index;
+  // Boards built out of board order.
+  const auto found = std::find_if(cells_.begin(), cells_.end(), [cell](const auto& each) { return each.get() == cell; });
+  return static_cast<int>(found - cells_.begin());
+}
+
+void MatchBoard::Rebuild() {
+  size_ = cells_.size();
+  first_ = size_ > 0 ? cells_.front().get() : nullptr;
+  width_ = size_ > 0 ? cells_.back()->gridPosition.column + 1 : 0;
+  const int nowhere = static_cast<int>(size_);
+  neighbours_.assign((size_ + 1) * kDirections, nowhere);
+  for (std::size_t index = 0; index < size_; ++index) {
+    for (std::size_t dir = 0; dir < kDirections; ++dir) {
+      neighbours_[index * kDirections + dir] = IndexOf(cells_[index]->GetGridInDir(static_cast<Direction>(dir)));
+    }
+  }
+  // Every read of the old board is stale, whatever the epoch.
+  reads_.assign(size_ + 1, Read{});
+  epoch_ = 0;
+  seen_.assign(size_, 0);
+  withoutMatch_.assign(size_ + 1, 0);
+}
+
+}  // namespace orchard

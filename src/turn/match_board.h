@@ -1,0 +1,91 @@
+#pragma once
+// The match search's view of the board: each cell's neighbours by index, and
+// what the cell's piece matches by, read from the piece once per board state.
+// One search asks a cell up to a dozen times (for itself and from each
+// neighbour); a cascade asks every cell of the board, and nothing changes the
+// board between two searches that find nothing.
+//
+// It also remembers the cells where a cascade found no match. Whether a cell
+// holds a match depends only on what the cells within two steps along the
+// axes and one step diagonally match by: until one of them changes, the cell
+// still holds none and the cascade need not search it again.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "level/direction.h"
+
+namespace orchard {
+
+class Grid;
+class Tile;
+
+class MatchBoard {
+ public:
+  // The board's cells in board order. The cells and their neighbours are
+  // fixed once the board is built; the pieces on them are not.
+  explicit MatchBoard(const std::vector<std::unique_ptr<Grid>>& cells) : cells_(cells) {}
+
+  // What a search's first piece matches with: a cell joins when (key & mask) == want.
+  struct Match {
+    std::uint32_t mask = 0;
+    std::uint32_t want = 0;
+  };
+  static Match MatchOf(const Tile& origin);
+
+  // The board may have changed since the last reads: every cell is read again.
+  void Forget();
+  // Every cell read now; a cell near one that changed since the last time is
+  // no longer known to hold no match.
+  void ReadAll();
+  bool KnownWithoutMatch(int index) const { return withoutMatch_[static_cast<std::size_t>(index)] != 0; }
+  // A search found no match at the cell on the board as last read by ReadAll.
+  void FoundNoMatch(int index) { withoutMatch_[static_cast<std::size_t>(index)] = 1; }
+
+  // The index of a cell of the board; outside the board, the index of nowhere.
+  int IndexOf(const Grid* cell) const;
+  int Neighbour(int index, Direction dir) const {
+    return neighbours_[static_cast<std::size_t>(index) * kDirections + static_cast<std::size_t>(dir)];
+  }
+  Grid* CellAt(int index) const { return cells_[static_cast<std::size_t>(index)].get(); }
+  // The cell's piece may join a match now, and matches what `match` asks for.
+  bool Joins(Match match, int index) { return (KeyAt(index) & match.mask) == match.want; }
+
+ private:
+  static constexpr std::size_t kDirections = 10;
+  struct Read {
+    std::uint32_t key = 0;
+    std::uint32_t epoch = 0;
+  };
+
+  std::uint32_t KeyAt(int index) {
+    Read& read = reads_[static_cast<std::size_t>(index)];
+    if (read.epoch != epoch_) {
+      read.key = KeyOf(index);
+      read.epoch = epoch_;
+    }
+    return read.key;
+  }
+  std::uint32_t KeyOf(int index) const;
+  bool SameBoard() const;
+  void Rebuild();
+  // The cells whose search reads the cell `index`: those it reads itself.
+  void ForgetNoMatchAround(int index);
+
+  const std::vector<std::unique_ptr<Grid>>& cells_;
+  // The board the tables were built for.
+  std::size_t size_ = 0;
+  int width_ = 0;
+  const Grid* first_ = nullptr;
+  // Per cell and direction the neighbour's index; "nowhere" (index size_)
+  // is its own neighbour everywhere and never joins.
+  std::vector<int> neighbours_;
+  std::vector<Read> reads_;
+  std::uint32_t epoch_ = 0;
+  // Per cell, its key as ReadAll last saw it and whether it is known to hold no match.
+  std::vector<std::uint32_t> seen_;
+  std::vector<std::uint8_t> withoutMatch_;
+};
+
+}  // namespace orchard
