@@ -89,6 +89,26 @@ void TileSpawner::ConfigureIndexLists() {
   startedIndexList = MapUtilities::GetStartedIndexList(gridList, gravitationDirection);
   for (const int index : startedIndexList) GridAt(index)->isBottom = true;
   indexList = MapUtilities::GetIndexListFromStartedIndex(gridList, startedIndexList, gravitationDirection);
+
+  dropCells_.clear();
+  for (const int index : indexList) {
+    if (Grid* cell = GridAt(index); cell != nullptr && !cell->IsHole()) dropCells_.push_back(cell);
+  }
+  spawnSegments_.clear();
+  segmentCells_.clear();
+  for (const int index : startedIndexList) {
+    Grid* root = GridAt(index);
+    if (root == nullptr || root->IsHole()) continue;
+    CollectSegment(*root, gravitationDirection);
+    if (!IsSpawner(*processingGroup.back())) continue;
+    spawnSegments_.push_back({segmentCells_.size(), processingGroup.size()});
+    segmentCells_.insert(segmentCells_.end(), processingGroup.begin(), processingGroup.end());
+  }
+  processingGroup.clear();
+  playableCells_.clear();
+  for (const auto& cell : gridList) {
+    if (!cell->IsHole()) playableCells_.push_back(cell.get());
+  }
 }
 
 Grid* TileSpawner::GridAt(int index) const {
@@ -168,14 +188,28 @@ void TileSpawner::RandomSwapTiles(const std::vector<Grid*>& swappableGrids) {
 }
 
 float TileSpawner::SpawnTiles(Direction direction) {
+  // The segments were made for the level's gravity; another walks its own.
+  if (direction != gravitationDirection) {
+    float longest = 0.0f;
+    for (const int index : startedIndexList) {
+      Grid* cell = GridAt(index);
+      if (cell == nullptr || cell->IsHole() || IsIgnored(*cell)) continue;
+      longest = std::max(longest, SpawnTileAtGridPatch(*cell, direction));
+    }
+    return longest;
+  }
   float longest = 0.0f;
-  for (const int index : startedIndexList) {
-    Grid* cell = GridAt(index);
-    if (cell == nullptr || cell->IsHole()) continue;
-    if (std::find(ignoredGrids.begin(), ignoredGrids.end(), cell) != ignoredGrids.end()) continue;
-    longest = std::max(longest, SpawnTileAtGridPatch(*cell, direction));
+  for (const Segment& segment : spawnSegments_) {
+    const std::span<Grid* const> group(segmentCells_.data() + segment.first, segment.size);
+    // Nothing to refill while the spawner holds a piece.
+    if (!IsEmpty(*group.back()) || IsIgnored(*group.front())) continue;
+    longest = std::max(longest, SpawnSegment(group, direction));
   }
   return longest;
+}
+
+bool TileSpawner::IsIgnored(const Grid& cell) const {
+  return std::find(ignoredGrids.begin(), ignoredGrids.end(), &cell) != ignoredGrids.end();
 }
 
 void TileSpawner::CollectSegment(Grid& rootGrid, Direction direction) {
@@ -200,10 +234,12 @@ void TileSpawner::CollectSegment(Grid& rootGrid, Direction direction) {
 
 float TileSpawner::SpawnTileAtGridPatch(Grid& rootGrid, Direction direction) {
   CollectSegment(rootGrid, direction);
-  const std::vector<Grid*>& group = processingGroup;
-  const Grid& spawner = *group.back();
-  if (!IsSpawner(spawner)) return 0.0f;
+  if (!IsSpawner(*processingGroup.back())) return 0.0f;
+  return SpawnSegment(processingGroup, direction);
+}
 
+float TileSpawner::SpawnSegment(std::span<Grid* const> group, Direction direction) {
+  const Grid& spawner = *group.back();
   const int size = static_cast<int>(group.size());
   int skyLine = size;
   while (skyLine > 0 && IsEmpty(*group[static_cast<std::size_t>(skyLine - 1)])) --skyLine;
@@ -281,11 +317,15 @@ float TileSpawner::SpawnThroughPortal(Grid& cell, Tile& piece, Vec3 start, int t
   return std::max(delay, 0.0f) + toInlet + fromOutlet;
 }
 
+bool TileSpawner::AnyEmptyCell() const {
+  return std::any_of(playableCells_.begin(), playableCells_.end(), [](const Grid* cell) { return cell->tile == nullptr; });
+}
+
 float TileSpawner::ShrinkTiles(Direction direction, bool diagonalDrop) {
+  // A diagonal slide needs an empty cell to go to, and makes no empty cell without one.
+  if (diagonalDrop && !AnyEmptyCell()) return 0.0f;
   float longest = 0.0f;
-  for (const int index : indexList) {
-    Grid* cell = GridAt(index);
-    if (cell == nullptr || cell->IsHole()) continue;
+  for (Grid* cell : dropCells_) {
     if (!diagonalDrop) {
       if (cell->tile != nullptr) continue;
       bool hasDropPortal = false;

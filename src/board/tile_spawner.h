@@ -3,6 +3,7 @@
 // level with their random colours, the straight and diagonal drops, the
 // refill from spawner cells, the check of a starting board and the reshuffle
 // of a board without moves. The kinds of new pieces come from the tile manager.
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,12 +78,29 @@ class TileSpawner {
   void ApplyRecord(Tile& tile, const P_Object& pObject);
   // The refill segment above `rootGrid` into processingGroup.
   void CollectSegment(Grid& rootGrid, Direction direction);
+  // The refill of one segment, its spawner last.
+  float SpawnSegment(std::span<Grid* const> group, Direction direction);
+  bool IsIgnored(const Grid& cell) const;
+  // Playable cells only: drops only ever move pieces into empty ones.
+  bool AnyEmptyCell() const;
   // `train` is the piece's place in the refill train: without the portal it
   // would land after that many drop steps.
   float SpawnThroughPortal(Grid& cell, Tile& piece, Vec3 start, int train, Direction direction, const Grid& outlet,
                            const Grid& spawner);
 
   Session& session_;
+  // Made with the index lists, as the board's segments do not change in play:
+  // the cells of indexList that are no holes; every segment that ends in a
+  // spawner (its cells in segmentCells_, from the root up to the spawner);
+  // every playable cell.
+  std::vector<Grid*> dropCells_;
+  struct Segment {
+    std::size_t first = 0;
+    std::size_t size = 0;
+  };
+  std::vector<Segment> spawnSegments_;
+  std::vector<Grid*> segmentCells_;
+  std::vector<Grid*> playableCells_;
 };
 
 }  // namespace orchard
