@@ -29,10 +29,11 @@ class Tile {
   Tile(const Tile&) = delete;
   Tile& operator=(const Tile&) = delete;
 
-  // The piece itself, with its main image and its overlay as children.
-  SceneNode node{"Tile"};
+  // The piece's main image and its overlay, children of the piece itself,
+  // which is made after them and so goes first: they need not leave it one by one.
   SceneNode mainRender{"mainRender"};
   SceneNode enhanceRender{"enhanceRender"};
+  SceneNode node{"Tile"};
 
   TileData tileData;
   Grid* grid = nullptr;

@@ -23,7 +23,6 @@ class TilePool {
   TilePool(const TilePool&) = delete;
   TilePool& operator=(const TilePool&) = delete;
 
-  SceneNode tilePooling{"tilePooling"};
   std::vector<Tile*> tileList;
 
   // A fresh piece of this pool that is not idle (the starting pieces are made so).
@@ -41,6 +40,10 @@ class TilePool {
  private:
   Session& session_;
   std::vector<std::unique_ptr<Tile>> tiles_;
+
+ public:
+  // Made after the pieces, so it goes first and they need not leave it one by one.
+  SceneNode tilePooling{"tilePooling"};
 };
 
 }  // namespace orchard
