@@ -1,6 +1,7 @@
 #pragma once
 // A minimal scene graph node: transform, visibility and drawing order. Nodes
 // link to parents and children without owning them; whoever makes a node owns it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ class SceneNode {
   std::vector<SceneNode*> children_;
   TweenRunner* animator_ = nullptr;  // the runner that animates this node, if any
   std::size_t animatedSlot_ = 0;     // where that runner lists it
+  std::uint32_t animatedTweens_ = 0; // its live tweens there
 };
 
 }  // namespace orchard

@@ -4,6 +4,12 @@
 #include <cmath>
 
 namespace orchard {
+namespace {
+
+constexpr std::uint32_t SlotOf(TweenId id) { return static_cast<std::uint32_t>(id & 0xffffffffu); }
+constexpr std::uint32_t GenerationOf(TweenId id) { return static_cast<std::uint32_t>(id >> 32); }
+
+}  // namespace
 
 TweenRunner::~TweenRunner() {
   for (SceneNode* node : animated_) node->animator_ = nullptr;
@@ -14,6 +20,7 @@ void TweenRunner::List(SceneNode& node) {
   if (node.animator_ != nullptr) node.animator_->Unlist(node);
   node.animator_ = this;
   node.animatedSlot_ = animated_.size();
+  node.animatedTweens_ = 0;
   animated_.push_back(&node);
 }
 
@@ -25,21 +32,53 @@ void TweenRunner::Unlist(SceneNode& node) {
   node.animator_ = nullptr;
 }
 
-TweenId TweenRunner::Add(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions&& options) {
-  Timing& timing = timings_.emplace_back();
-  Tween& tween = tweens_.emplace_back(node, property, to, std::max(duration, 0.0f), std::move(options));
-  timing.id = next_id_++;
-  timing.node = node;
-  if (tween.options.loops == 0) tween.options.loops = 1;
-  timing.startTime = clock_.Now() + static_cast<double>(std::max(tween.options.delay, 0.0f));
-  timing.endTime = timing.startTime + static_cast<double>(tween.duration) * tween.options.loops;
-  timing.forever = tween.options.loops < 0;
-  if (node != nullptr) List(*node);
-  if (tween.options.delay <= 0.0f) {
-    timing.started = true;
-    Begin(tween);
+std::uint32_t TweenRunner::NewSlot() {
+  if (free_.empty()) {
+    tweens_.emplace_back();
+    return static_cast<std::uint32_t>(tweens_.size() - 1);
   }
-  return timing.id;
+  const std::uint32_t slot = free_.back();
+  free_.pop_back();
+  return slot;
+}
+
+void TweenRunner::FreeSlot(std::uint32_t slot) {
+  Tween& tween = tweens_[slot];
+  if (tween.setter) tween.setter = nullptr;
+  if (tween.onComplete) tween.onComplete = nullptr;
+  free_.push_back(slot);
+}
+
+TweenId TweenRunner::Add(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions&& options) {
+  const std::uint32_t slot = NewSlot();
+  Tween& tween = tweens_[slot];
+  // Field by field: a slot is reused, and most fields are set anyway.
+  tween.node = node;
+  tween.timing = static_cast<std::uint32_t>(timings_.size());
+  tween.property = property;
+  tween.ease = options.ease;
+  tween.loopMode = options.loopMode;
+  tween.fromGiven = false;
+  tween.loops = options.loops == 0 ? 1 : options.loops;
+  tween.duration = std::max(duration, 0.0f);
+  tween.to = to;
+  tween.appliedAt = -kNever;
+  if (options.onComplete) tween.onComplete = std::move(options.onComplete);
+  const double start = clock_.Now() + static_cast<double>(std::max(options.delay, 0.0f));
+  const double end = tween.loops < 0 ? kNever : start + static_cast<double>(tween.duration) * tween.loops;
+  const bool started = options.delay <= 0.0f;
+  timings_.push_back({start, end, slot, true, started});
+  if (node != nullptr) {
+    List(*node);
+    ++node->animatedTweens_;
+  }
+  if (started) {
+    Begin(tween);
+    nextEnd_ = std::min(nextEnd_, end);
+  } else {
+    nextStart_ = std::min(nextStart_, start);
+  }
+  return static_cast<TweenId>(tween.generation) << 32 | slot;
 }
 
 TweenId TweenRunner::MoveLocal(SceneNode& node, Vec3 to, float duration, TweenOptions options) {
@@ -66,7 +105,7 @@ TweenId TweenRunner::Value(float from, float to, float duration, std::function<v
                            TweenOptions options) {
   // No node: nothing to take a start value from, so the order does not matter.
   const TweenId id = Add(nullptr, Property::Value, {to, 0, 0}, duration, std::move(options));
-  Tween& tween = tweens_.back();
+  Tween& tween = tweens_[SlotOf(id)];
   tween.from = {from, 0, 0};
   tween.fromGiven = true;
   tween.setter = std::move(setter);
@@ -110,95 +149,91 @@ void TweenRunner::Begin(Tween& tween) {
   }
 }
 
-void TweenRunner::Apply(Tween& tween, float eased) {
-  const Vec3 value = Vec3::Lerp(tween.from, tween.to, eased);
+const TweenRunner::Tween* TweenRunner::Find(TweenId id) const {
+  const std::uint32_t slot = SlotOf(id);
+  if (slot >= tweens_.size() || tweens_[slot].generation != GenerationOf(id)) return nullptr;
+  return &tweens_[slot];
+}
+
+void TweenRunner::Retire(std::uint32_t slot) {
+  Tween& tween = tweens_[slot];
+  timings_[tween.timing].alive = false;
+  ++dead_;
+  ++tween.generation;
+  SceneNode* node = tween.node;
+  if (node != nullptr && node->animator_ == this && --node->animatedTweens_ == 0) Unlist(*node);
+}
+
+void TweenRunner::Kill(std::uint32_t slot) {
+  const Timing& timing = timings_[tweens_[slot].timing];
+  if (timing.started ? timing.endTime <= nextEnd_ : timing.startTime <= nextStart_) stale_ = true;
+  Retire(slot);
+}
+
+void TweenRunner::Cancel(TweenId id) {
+  if (Find(id) != nullptr) Kill(SlotOf(id));
+}
+
+void TweenRunner::CancelAll(const SceneNode& node) {
+  // A node another runner or no runner animates, or one whose tweens all
+  // ended, has none here; the last one to go unlists it.
+  for (std::size_t i = 0; i < timings_.size() && node.animator_ == this; ++i) {
+    if (timings_[i].alive && tweens_[timings_[i].slot].node == &node) Kill(timings_[i].slot);
+  }
+}
+
+bool TweenRunner::IsActive(TweenId id) const { return Find(id) != nullptr; }
+
+float TweenRunner::ProgressAt(const Tween& tween, const Timing& timing, double now) {
+  float progress = 1.0f;
+  int leg = 0;
+  if (tween.duration > 0.0f) {
+    const double legs = (now - timing.startTime) / static_cast<double>(tween.duration);
+    // Truncation is the floor for the usual, non-negative case, and cheaper.
+    leg = legs >= 0.0 ? static_cast<int>(legs) : static_cast<int>(std::floor(legs));
+    progress = static_cast<float>(legs - leg);
+  }
+  const float curve = Evaluate(tween.ease, progress);
+  return tween.loopMode == LoopMode::PingPong && leg % 2 == 1 ? 1.0f - curve : curve;
+}
+
+bool TweenRunner::ApplyAt(Timing timing, double now) {
+  Tween& tween = tweens_[timing.slot];
+  if (tween.property == Property::None) return now >= timing.endTime;
+  if (now != tween.appliedAt) {
+    tween.appliedAt = now;
+    tween.appliedDone = now >= timing.endTime;
+    float eased;
+    if (tween.appliedDone) {
+      // Every curve gives 1 at the end of a leg.
+      eased = tween.loopMode == LoopMode::PingPong && (tween.loops - 1) % 2 == 1 ? 1.0f - 1.0f : 1.0f;
+    } else {
+      eased = ProgressAt(tween, timing, now);
+    }
+    tween.applied = Vec3::Lerp(tween.from, tween.to, eased);
+  }
+  const bool done = tween.appliedDone;
   switch (tween.property) {
     case Property::LocalPosition:
     case Property::WorldPosition:
-      tween.node->localPosition = value;
+      tween.node->localPosition = tween.applied;
       break;
     case Property::Scale:
-      tween.node->localScale = value;
+      tween.node->localScale = tween.applied;
       break;
     case Property::Rotation:
-      tween.node->localRotation = value.x;
+      tween.node->localRotation = tween.applied.x;
       break;
     case Property::Alpha:
-      tween.node->alpha = value.x;
+      tween.node->alpha = tween.applied.x;
       break;
     case Property::Value:
-      if (tween.setter) tween.setter(value.x);
+      // The setter may add tweens: `tween` is gone after.
+      if (tween.setter) tween.setter(tween.applied.x);
       break;
     case Property::None:
       break;
   }
-}
-
-std::optional<std::size_t> TweenRunner::Find(TweenId id) const {
-  // Most asked for are gone already, or sit as far from the first as their ids.
-  if (timings_.empty() || id < timings_.front().id || id > timings_.back().id) return std::nullopt;
-  if (const TweenId offset = id - timings_.front().id; offset < timings_.size() && timings_[offset].id == id) {
-    return static_cast<std::size_t>(offset);
-  }
-  const auto it = std::lower_bound(timings_.begin(), timings_.end(), id,
-                                   [](const Timing& timing, TweenId wanted) { return timing.id < wanted; });
-  if (it == timings_.end() || it->id != id) return std::nullopt;
-  return static_cast<std::size_t>(it - timings_.begin());
-}
-
-void TweenRunner::Kill(std::size_t index) {
-  Timing& timing = timings_[index];
-  if (!timing.alive) return;
-  timing.alive = false;
-  ++dead_;
-}
-
-void TweenRunner::Cancel(TweenId id) {
-  if (const auto index = Find(id)) Kill(*index);
-}
-
-void TweenRunner::CancelAll(const SceneNode& node) {
-  // A node another runner or no runner animates has no tweens here.
-  if (node.animator_ != this) return;
-  for (std::size_t i = 0; i < timings_.size(); ++i) {
-    if (timings_[i].node == &node) Kill(i);
-  }
-  Unlist(const_cast<SceneNode&>(node));
-}
-
-bool TweenRunner::IsActive(TweenId id) const {
-  const auto index = Find(id);
-  return index && timings_[*index].alive;
-}
-
-std::size_t TweenRunner::ActiveCount() const { return timings_.size() - dead_; }
-
-bool TweenRunner::ApplyAt(std::size_t index, double now) {
-  Tween& tween = tweens_[index];
-  if (now != tween.appliedAt) {
-    tween.appliedAt = now;
-    tween.appliedDone = ProgressAt(tween, timings_[index], now, tween.appliedProgress);
-  }
-  const bool done = tween.appliedDone;
-  Apply(tween, tween.appliedProgress);  // a value setter may add tweens: `tween` is gone after
-  return done;
-}
-
-bool TweenRunner::ProgressAt(const Tween& tween, const Timing& timing, double now, float& eased) {
-  const double elapsed = now - timing.startTime;
-  const bool done = !timing.forever && now >= timing.endTime;
-  float progress = 1.0f;
-  int leg = 0;
-  if (done) {
-    leg = tween.options.loops - 1;
-  } else if (tween.duration > 0.0f) {
-    const double legs = elapsed / static_cast<double>(tween.duration);
-    leg = static_cast<int>(std::floor(legs));
-    progress = static_cast<float>(legs - leg);
-  }
-  const bool backwards = tween.options.loopMode == LoopMode::PingPong && leg % 2 == 1;
-  const float curve = Evaluate(tween.options.ease, progress);
-  eased = backwards ? 1.0f - curve : curve;
   return done;
 }
 
@@ -206,61 +241,94 @@ void TweenRunner::ApplyValues() {
   const double now = clock_.Now() + kTimeEpsilon;
   const std::size_t count = timings_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (timings_[i].alive && timings_[i].started) ApplyAt(i, now);
+    if (timings_[i].alive && timings_[i].started) ApplyAt(timings_[i], now);
   }
 }
 
 void TweenRunner::Update() {
   const double now = clock_.Now() + kTimeEpsilon;
-  std::vector<Finished> finished;
-  finished.swap(finished_);  // keeps its storage from update to update
-  // Completions may add tweens; those wait for the next update.
+  // The walk finds the next start and end anew; tweens added meanwhile (by
+  // value setters) wait for the next update.
+  nextEnd_ = kNever;
+  nextStart_ = kNever;
+  stale_ = false;
   const std::size_t count = timings_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (!timings_[i].alive || now < timings_[i].startTime) continue;
+    if (!timings_[i].alive) continue;
+    const std::uint32_t slot = timings_[i].slot;
     if (!timings_[i].started) {
+      if (now < timings_[i].startTime) {
+        nextStart_ = std::min(nextStart_, timings_[i].startTime);
+        continue;
+      }
       timings_[i].started = true;
-      Begin(tweens_[i]);
+      Begin(tweens_[slot]);
     }
-    if (ApplyAt(i, now)) {
-      Kill(i);
-      Tween& ended = tweens_[i];
-      if (ended.options.onComplete) {
-        finished.push_back({timings_[i].endTime, timings_[i].id, std::move(ended.options.onComplete)});
+    if (ApplyAt(timings_[i], now)) {
+      if (timings_[i].alive) Retire(slot);  // unless its own setter cancelled it
+      if (tweens_[slot].onComplete) {
+        finished_.push_back({timings_[i].endTime, i, slot});
+      } else {
+        FreeSlot(slot);
       }
+    } else if (timings_[i].alive) {
+      nextEnd_ = std::min(nextEnd_, timings_[i].endTime);
     }
   }
-  // Dead entries are skipped until they are many.
-  if (dead_ * 2 > timings_.size()) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < timings_.size(); ++i) {
-      if (!timings_[i].alive) continue;
-      if (kept != i) {
-        timings_[kept] = timings_[i];
-        tweens_[kept] = std::move(tweens_[i]);
-      }
-      ++kept;
-    }
-    timings_.erase(timings_.begin() + static_cast<std::ptrdiff_t>(kept), timings_.end());
-    tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
-    dead_ = 0;
+  if (dead_ * 2 > timings_.size()) DropDead();
+  CallCompletions();
+}
+
+void TweenRunner::DropDead() {
+  std::size_t kept = 0;
+  for (const Timing& timing : timings_) {
+    if (!timing.alive) continue;
+    tweens_[timing.slot].timing = static_cast<std::uint32_t>(kept);
+    timings_[kept++] = timing;
   }
-  std::stable_sort(finished.begin(), finished.end(), [](const Finished& a, const Finished& b) {
-    return a.end != b.end ? a.end < b.end : a.id < b.id;
-  });
-  for (auto& entry : finished) entry.call();
+  timings_.resize(kept);
+  dead_ = 0;
+}
+
+void TweenRunner::CallCompletions() {
+  if (finished_.empty()) return;
+  std::vector<Finished> finished;
+  finished.swap(finished_);  // keeps its storage from update to update
+  // Few end at once: an insertion sort, earliest end first, then the older.
+  for (std::size_t i = 1; i < finished.size(); ++i) {
+    const Finished entry = finished[i];
+    std::size_t j = i;
+    for (; j > 0 && (finished[j - 1].end != entry.end ? entry.end < finished[j - 1].end
+                                                      : entry.made < finished[j - 1].made);
+         --j) {
+      finished[j] = finished[j - 1];
+    }
+    finished[j] = entry;
+  }
+  for (const Finished& entry : finished) {
+    const std::function<void()> call = std::move(tweens_[entry.slot].onComplete);
+    FreeSlot(entry.slot);
+    call();
+  }
   finished.clear();
   if (finished_.capacity() < finished.capacity()) finished_.swap(finished);
 }
 
 std::optional<double> TweenRunner::NextEventTime() const {
-  constexpr double kNever = std::numeric_limits<double>::infinity();
-  double next = kNever;
-  for (const Timing& timing : timings_) {
-    if (!timing.alive) continue;
-    const double time = !timing.started ? timing.startTime : timing.forever ? kNever : timing.endTime;
-    if (time < next) next = time;
+  if (stale_) {
+    nextEnd_ = kNever;
+    nextStart_ = kNever;
+    for (const Timing& timing : timings_) {
+      if (!timing.alive) continue;
+      if (timing.started) {
+        nextEnd_ = std::min(nextEnd_, timing.endTime);
+      } else {
+        nextStart_ = std::min(nextStart_, timing.startTime);
+      }
+    }
+    stale_ = false;
   }
+  const double next = std::min(nextEnd_, nextStart_);
   if (next == kNever) return std::nullopt;
   return next;
 }

@@ -47,10 +47,10 @@ class TweenRunner {
   void Cancel(TweenId id);
   void CancelAll(const SceneNode& node);
   bool IsActive(TweenId id) const;
-  std::size_t ActiveCount() const;
+  std::size_t ActiveCount() const { return timings_.size() - dead_; }
 
-  // Applies the values at the clock's time and calls the completions of the
-  // tweens that ended, earliest end first.
+  // Starts the tweens whose delay is over, applies the values at the clock's
+  // time and calls the completions of the tweens that ended, earliest end first.
   void Update();
   // Only the values of the running tweens at the clock's time: no tween begins,
   // ends or calls back. Event-driven frames do this first, so that what is due
@@ -60,66 +60,80 @@ class TweenRunner {
   std::optional<double> NextEventTime() const;
 
  private:
-  enum class Property { LocalPosition, WorldPosition, Scale, Rotation, Alpha, Value, None };
-  // What a frame looks at for every tween, kept apart from the rest so that
-  // the walks over all tweens stay in few cache lines.
+  enum class Property : std::uint8_t { LocalPosition, WorldPosition, Scale, Rotation, Alpha, Value, None };
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+
+  // What a frame looks at for every tween, in the order the tweens were made:
+  // a tween that starts reads the values the earlier ones have just written.
   struct Timing {
-    TweenId id = 0;
-    const SceneNode* node = nullptr;
-    double startTime = 0.0;
-    double endTime = 0.0;  // of the last leg; unused when it loops for ever
-    bool forever = false;
-    bool started = false;
-    bool alive = true;
+    double startTime;
+    double endTime;  // of the last leg; kNever when it loops for ever
+    std::uint32_t slot;
+    bool alive;
+    bool started;
   };
+  // The rest lives in reused slots; an id is the slot and the slot's
+  // generation, which moves on when the tween ends.
   struct Tween {
-    // Field by field: a wholesale zeroing of the struct first costs more than the tween's other work.
-    Tween(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions&& options)
-        : node(node), property(property), to(to), duration(duration), options(std::move(options)) {}
     SceneNode* node = nullptr;
+    std::uint32_t generation = 1;
+    std::uint32_t timing = 0;  // where its timing is listed
     Property property = Property::None;
+    Ease ease = Ease::Linear;
+    LoopMode loopMode = LoopMode::PingPong;
+    bool fromGiven = false;
+    int loops = 1;
+    float duration = 0.0f;
     Vec3 from;
     Vec3 to;
-    std::function<void(float)> setter;
-    float duration = 0.0f;
-    bool fromGiven = false;
     // The last moment applied and what it gave: a tween is applied again at
     // the same moment whenever several frames run there.
     bool appliedDone = false;
-    float appliedProgress = 0.0f;
-    double appliedAt = -std::numeric_limits<double>::infinity();
-    TweenOptions options;
+    double appliedAt = -kNever;
+    Vec3 applied;
+    std::function<void(float)> setter;
+    std::function<void()> onComplete;
   };
-
   struct Finished {
     double end;
-    TweenId id;
-    std::function<void()> call;
+    std::size_t made;  // where it stood in the walk: earlier is older
+    std::uint32_t slot;
   };
 
   TweenId Add(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions&& options);
-  // Where the tween of that id is listed, alive or not, if it still is.
-  std::optional<std::size_t> Find(TweenId id) const;
-  void Kill(std::size_t index);
-  // Keeps the list of animated nodes, which the runner unhooks when it goes.
+  std::uint32_t NewSlot();
+  void FreeSlot(std::uint32_t slot);
+  // The slot of a live tween of that id.
+  const Tween* Find(TweenId id) const;
+  // Ends a tween. Retire leaves the cached next times alone, for a tween
+  // that ends as it is walked.
+  void Kill(std::uint32_t slot);
+  void Retire(std::uint32_t slot);
+  // Keeps the list of nodes with live tweens, which the runner unhooks when it goes.
   void List(SceneNode& node);
   void Unlist(SceneNode& node);
   void Begin(Tween& tween);
-  void Apply(Tween& tween, float eased);
   // The value at `now`; true when the tween has ended by then.
-  bool ApplyAt(std::size_t index, double now);
-  // The eased progress at `now`; true when the tween has ended by then.
-  static bool ProgressAt(const Tween& tween, const Timing& timing, double now, float& eased);
+  // Takes the timing by value: a value setter may add tweens.
+  bool ApplyAt(Timing timing, double now);
+  // The eased progress at `now` of a tween that has not ended.
+  static float ProgressAt(const Tween& tween, const Timing& timing, double now);
   Vec3 Current(const Tween& tween) const;
+  void DropDead();
+  void CallCompletions();
 
   const Clock& clock_;
-  // Side by side, in id order: made in that order, and removal keeps it.
   std::vector<Timing> timings_;
+  std::size_t dead_ = 0;  // timings no longer alive, dropped once they are many
   std::vector<Tween> tweens_;
-  std::size_t dead_ = 0;  // entries no longer alive
+  std::vector<std::uint32_t> free_;
   std::vector<Finished> finished_;
   std::vector<SceneNode*> animated_;  // each node knows its slot
-  TweenId next_id_ = 1;
+  // The earliest end of a running tween and start of a waiting one, or an
+  // earlier time while a rescan is owed (kept exact when asked for).
+  mutable double nextEnd_ = kNever;
+  mutable double nextStart_ = kNever;
+  mutable bool stale_ = false;
 };
 
 }  // namespace orchard

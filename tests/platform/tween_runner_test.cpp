@@ -149,5 +149,47 @@ TEST(Tweens, WorldMoveLandsOnTheWorldTarget) {
   EXPECT_NEAR(piece.localPosition.x, 2.0f, 1e-4f);
 }
 
+TEST(Tweens, NextEventTimeFollowsCancels) {
+  Session session;
+  SceneNode node;
+  const TweenId soon = session.tweens.Scale(node, {2, 2, 2}, 0.2f);
+  session.tweens.Scale(node, {3, 3, 3}, 0.5f);
+  const TweenId delayed = session.tweens.Fade(node, 0.0f, 1.0f, {.delay = 0.1f});
+  session.tweens.Fade(node, 0.5f, 1.0f, {.delay = 0.3f});
+  EXPECT_NEAR(session.tweens.NextEventTime().value_or(-1.0), 0.1, 1e-6) << "the first start";
+  session.tweens.Cancel(delayed);
+  EXPECT_NEAR(session.tweens.NextEventTime().value_or(-1.0), 0.2, 1e-6) << "the first end";
+  session.tweens.Cancel(soon);
+  EXPECT_NEAR(session.tweens.NextEventTime().value_or(-1.0), 0.3, 1e-6) << "the later start";
+  session.tweens.CancelAll(node);
+  EXPECT_FALSE(session.tweens.NextEventTime().has_value());
+  EXPECT_EQ(session.tweens.ActiveCount(), 0u);
+}
+
+TEST(Tweens, AnEndedTweenStaysEndedWhenItsPlaceIsReused) {
+  Session session;
+  SceneNode node;
+  const TweenId first = session.tweens.MoveLocal(node, {1, 0, 0}, 0.1f);
+  session.Step(0.2f);
+  EXPECT_FALSE(session.tweens.IsActive(first));
+  const TweenId second = session.tweens.MoveLocal(node, {2, 0, 0}, 0.1f);
+  EXPECT_NE(first, second);
+  session.tweens.Cancel(first);
+  EXPECT_TRUE(session.tweens.IsActive(second)) << "cancelling an ended id touches nothing";
+  session.Step(0.2f);
+  EXPECT_EQ(node.localPosition.x, 2.0f);
+}
+
+TEST(Tweens, ATweenStartsFromWhatEarlierTweensWroteInTheSameFrame) {
+  Session session;
+  SceneNode node;
+  session.tweens.MoveLocal(node, {4, 0, 0}, 0.2f);
+  // Made later, with a delay ending at the same frame: starts where the first one is then.
+  session.tweens.MoveLocal(node, {0, 0, 0}, 0.2f, {.delay = 0.1f});
+  session.Step(0.1f);
+  session.Step(0.1f);
+  EXPECT_NEAR(node.localPosition.x, 1.0f, 1e-5f) << "halfway back from 2; the first one wrote 4 just before";
+}
+
 }  // namespace
 }  // namespace orchard
