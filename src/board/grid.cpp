@@ -67,8 +67,6 @@ bool Grid::CheckIsAdjacent(const Grid* grid) const {
 
 void Grid::AddToConnectedList(Grid* grid) { connectedList.push_back(grid); }
 
-Direction Grid::GetOpposedDir(Direction dir) { return static_cast<Direction>(DIR_NUM - DirIndex(dir)); }
-
 Vec3 Grid::GetMapStepWithDirection(Direction dir) {
   switch (dir) {
     case Direction::BOTTOM_LEFT:

@@ -64,7 +64,9 @@ class Grid {
   Direction GetDirOfGrid(const Grid* grid) const;
   bool CheckIsAdjacent(const Grid* grid) const;
   void AddToConnectedList(Grid* grid);
-  static Direction GetOpposedDir(Direction dir);
+  static constexpr Direction GetOpposedDir(Direction dir) {
+    return static_cast<Direction>(DIR_NUM - static_cast<int>(dir));
+  }
   static Vec3 GetMapStepWithDirection(Direction dir);
   static float GetDropTimeModifierWithDirection(Direction dir);
   static const std::vector<Direction>& GetDroppableDiagonalDirections(Direction gravity);

@@ -8,7 +8,7 @@ namespace orchard::sim {
 std::optional<Swap> RandomBot::Choose(GamePlayScene& scene) { return Choose(scene.mapController); }
 
 std::optional<Swap> RandomBot::Choose(MapController& map) {
-  FindEffectiveSwaps(map, swaps_);
+  FindEffectiveSwaps(map, board_, swaps_);
   if (swaps_.empty()) return std::nullopt;
   return random_.Pick(swaps_);
 }
@@ -18,7 +18,7 @@ std::optional<Swap> GreedyBot::Choose(GamePlayScene& scene) {
 }
 
 std::optional<Swap> GreedyBot::Choose(MapController& map, InputProcessorMatch3& resolver, const Contance& level) {
-  FindEffectiveSwaps(map, swaps_);
+  FindEffectiveSwaps(map, board_, swaps_);
   std::optional<Swap> best;
   int bestValue = -1;
   for (const Swap& swap : swaps_) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "sim/board_snapshot.h"
 #include "sim/effective_swaps.h"
 #include "sim/swap_evaluation.h"
 
@@ -28,7 +29,9 @@ class Bot {
   virtual std::optional<Swap> Choose(GamePlayScene& scene) = 0;
 
  protected:
-  std::vector<Swap> swaps_;  // reused from move to move
+  // Reused from move to move.
+  BoardSnapshot board_;
+  std::vector<Swap> swaps_;
 };
 
 // A uniformly chosen effective swap, from the bot's own generator.

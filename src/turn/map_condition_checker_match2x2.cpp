@@ -4,6 +4,7 @@
 
 #include "level/game_constants.h"
 #include "turn/board_walk.h"
+#include "turn/map_condition_checker_shapes.h"
 
 namespace orchard {
 namespace {
@@ -15,11 +16,7 @@ constexpr std::size_t kBlockSize = 4;
 bool MapConditionCheckerMatch2x2::CheckSwappable(Grid*, Grid*) { return false; }
 
 bool MapConditionCheckerMatch2x2::CheckMatchNormalSwap(Tile* testTile, Grid* targetGrid, Direction comeDir) {
-  return std::any_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(), [&](const auto& corner) {
-    return std::all_of(corner.begin(), corner.end(), [&](Direction dir) {
-      return dir != comeDir && Tile::CheckSameHit(testTile, PieceOf(targetGrid->GetGridInDir(dir)));
-    });
-  });
+  return ClosesSquare(LinkedCells{}, testTile, targetGrid, comeDir);
 }
 
 bool MapConditionCheckerMatch2x2::CheckHitInGrid(Grid* grid) {

@@ -4,22 +4,10 @@
 
 #include "level/game_constants.h"
 #include "turn/board_walk.h"
+#include "turn/map_condition_checker_shapes.h"
 #include "turn/map_controller.h"
 
 namespace orchard {
-namespace {
-
-// Same-kind pieces met walking from `from` in `dir`.
-int CountSameKind(const Tile& testTile, const Grid& from, Direction dir) {
-  int count = 0;
-  for (const Grid* cell = from.GetGridInDir(dir); Tile::CheckSameHit(&testTile, PieceOf(cell));
-       cell = cell->GetGridInDir(dir)) {
-    ++count;
-  }
-  return count;
-}
-
-}  // namespace
 
 bool MapConditionCheckerMatch3::CheckSwappable(Grid* grid1, Grid* grid2) {
   if (grid1 == nullptr || grid2 == nullptr || grid1->IsHole() || grid2->IsHole()) return false;
@@ -40,16 +28,7 @@ bool MapConditionCheckerMatch3::CheckSwapExecutable(Grid* grid1, Grid* grid2) {
 }
 
 bool MapConditionCheckerMatch3::CheckMatchNormalSwap(Tile* testTile, Grid* targetGrid, Direction comeDir) {
-  int best = 0;
-  for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
-    // The cell the piece came from holds the other piece after the swap.
-    const Direction back = Grid::GetOpposedDir(axis);
-    int count = 0;
-    if (axis != comeDir) count += CountSameKind(*testTile, *targetGrid, axis);
-    if (back != comeDir) count += CountSameKind(*testTile, *targetGrid, back);
-    best = std::max(best, count);
-  }
-  return best >= 2;
+  return ClosesRun(LinkedCells{}, testTile, targetGrid, comeDir);
 }
 
 bool MapConditionCheckerMatch3::CheckHitInGrid(Grid* grid) {

@@ -6,6 +6,7 @@
 
 #include "board/grid.h"
 #include "sim/bot.h"
+#include "sim/board_snapshot.h"
 #include "sim/bot_game.h"
 #include "sim/effective_swaps.h"
 #include "sim/headless_game.h"
@@ -46,8 +47,9 @@ TEST(Bots, GreedyTakesTheBestSwapAndRandomAnyEffectiveOne) {
   // First in board order a run of three in the bottom row; then the run of five
   // the red piece makes moving up, and the runs of three from either side.
   TurnBoard board({". . B . . .", "R R G R R .", ". . R . . .", "Y Y G Y . ."});
+  BoardSnapshot snapshot;
   std::vector<Swap> swaps;
-  FindEffectiveSwaps(board.map(), swaps);
+  FindEffectiveSwaps(board.map(), snapshot, swaps);
   ASSERT_EQ(swaps, (std::vector<Swap>{At(board, 2, 0, 3, 0), At(board, 2, 1, 2, 2), At(board, 1, 2, 2, 2),
                                        At(board, 2, 2, 3, 2)}));
 
@@ -78,34 +80,50 @@ void PrintTo(const Swap& swap, std::ostream* out) {
 
 namespace {
 
-// The quick test that skips most pairs never skips one the checkers accept.
-TEST(EffectiveSwaps, AreEveryPairTheMoveCheckersAccept) {
-  for (const int number : {1, 2, 5, 7}) {
+// What the move checkers themselves accept, pair by pair over the live cells.
+std::vector<Swap> CheckersAccept(MapController& map) {
+  std::vector<Swap> accepted;
+  for (const auto& cell : map.gridList) {
+    for (const Direction dir : {Direction::RIGHT, Direction::TOP}) {
+      Grid* partner = cell->GetGridInDir(dir);
+      if (map.mapConditionChecker->CheckSwappable(cell.get(), partner) &&
+          (map.mapConditionChecker->CheckSwapExecutable(cell.get(), partner) ||
+           map.mapConditionCheckerMatch2x2->CheckSwapExecutable(cell.get(), partner))) {
+        accepted.push_back({cell.get(), partner});
+      }
+    }
+  }
+  return accepted;
+}
+
+// Plays as `inner` does, checking at every choice that the swaps found on the
+// board's snapshot are those the checkers accept, in the same order.
+class CheckingBot final : public Bot {
+ public:
+  explicit CheckingBot(Bot& inner) : inner_(inner) {}
+  std::optional<Swap> Choose(GamePlayScene& scene) override {
+    FindEffectiveSwaps(scene.mapController, board_, swaps_);
+    EXPECT_EQ(swaps_, CheckersAccept(scene.mapController));
+    ++choices;
+    return inner_.Choose(scene);
+  }
+  int choices = 0;
+
+ private:
+  Bot& inner_;
+};
+
+TEST(EffectiveSwaps, AreThePairsTheMoveCheckersAcceptAtEveryChoice) {
+  for (int number = 1; number <= 8; ++number) {
     const SimLevel level = ShippedLevel(number);
-    for (const std::uint64_t seed : {1u, 2u, 3u}) {
-      HeadlessGame game(level.text, {.seed = seed, .levelNumber = level.number});
-      game.session.log.SetKeepLines(false);
-      game.Start();
-      GreedyBot bot;
-      // The opening board, then the board after a few moves.
-      for (const int moves : {0, 3}) {
-        if (moves > 0) PlayBotGame(game, bot, {.moves = moves});
-        game.session.Run(3.0f, 0.0f);
-        MapController& map = game.scene.mapController;
-        std::vector<Swap> expected;
-        for (const auto& cell : map.gridList) {
-          for (const Direction dir : {Direction::RIGHT, Direction::TOP}) {
-            Grid* partner = cell->GetGridInDir(dir);
-            if (map.mapConditionChecker->CheckSwappable(cell.get(), partner) &&
-                (map.mapConditionChecker->CheckSwapExecutable(cell.get(), partner) ||
-                 map.mapConditionCheckerMatch2x2->CheckSwapExecutable(cell.get(), partner))) {
-              expected.push_back({cell.get(), partner});
-            }
-          }
-        }
-        std::vector<Swap> found;
-        FindEffectiveSwaps(map, found);
-        EXPECT_EQ(found, expected) << level.file << " seed " << seed << " after " << moves << " moves";
+    for (const std::uint64_t seed : {1u, 2u}) {
+      RandomBot random(seed);
+      GreedyBot greedy;
+      for (Bot* inner : {static_cast<Bot*>(&random), static_cast<Bot*>(&greedy)}) {
+        CheckingBot bot(*inner);
+        PlayBotGame(level.text, bot, {.seed = seed, .levelNumber = level.number});
+        EXPECT_GT(bot.choices, 3) << level.file << " seed " << seed;
+        if (HasFailure()) return;
       }
     }
   }
