@@ -2,11 +2,13 @@
 // The scene graph's hit test: boxes attached to nodes, each on a named layer,
 // and the point probe the touch reader casts under the finger, filtered by a
 // mask of layers.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
 
+#include "platform/node_transform.h"
 #include "platform/scene_node.h"
 #include "platform/vec3.h"
 
@@ -55,7 +57,30 @@ class HitTest {
   const std::vector<Collider2D>& colliders() const { return colliders_; }
 
  private:
+  // What NodeTransform::Local reads of one node, bit for bit.
+  struct Placement {
+    const SceneNode* node = nullptr;
+    std::array<std::uint32_t, 5> bits{};
+    bool Of(const SceneNode& other) const;
+  };
+  // A box's world-to-local map and the placements down its node chain it was
+  // made from. Probes come every touch frame and boxes seldom move, so the map
+  // is made again only when one of those placements changed.
+  struct Placed {
+    static constexpr std::size_t kMaxDepth = 4;  // deeper chains are placed anew each probe
+    std::array<Placement, kMaxDepth> chain{};
+    std::size_t depth = 0;  // 0: nothing kept
+    bool invertible = false;
+    NodeTransform toLocal;
+  };
+  enum class Chain { Inactive, Current, Changed };
+  static Placement PlacementOf(const SceneNode& node);
+  // Inactive when a node up the chain is; else whether `placed` was made from the chain as it stands.
+  static Chain Check(const Placed& placed, const SceneNode& node);
+  static void Place(Placed& placed, const SceneNode& node);
+
   std::vector<Collider2D> colliders_;
+  mutable std::vector<Placed> placed_;  // one per collider
 };
 
 }  // namespace orchard

@@ -1,8 +1,13 @@
 // The point probe under the finger: boxes on nodes, named layers, masks.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "platform/hit_test.h"
 #include "platform/node_transform.h"
+#include "platform/random.h"
 
 namespace orchard {
 namespace {
@@ -76,6 +81,75 @@ TEST(HitTest, OverlapsGoToTheLastBoxAddedAndLayersCanChange) {
   hits.Remove(under);
   EXPECT_EQ(hits.Find(under), nullptr);
   EXPECT_FALSE(hits.SetLayer(under, grid));
+}
+
+// The probe's answer worked out from scratch: the last box added on a mask
+// layer, active up its chain, whose box holds the point in its node's space.
+const Collider2D* Expected(const HitTest& hits, Vec3 world, LayerMask mask) {
+  const auto& boxes = hits.colliders();
+  for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
+    NodeTransform toLocal;
+    if (!mask.Contains(it->layer) || !it->node->ActiveInHierarchy() ||
+        !NodeTransform::World(*it->node).Invert(toLocal)) {
+      continue;
+    }
+    const Vec3 local = toLocal.Apply(world) - it->offset;
+    if (std::fabs(local.x) <= it->size.x * 0.5f && std::fabs(local.y) <= it->size.y * 0.5f) return &*it;
+  }
+  return nullptr;
+}
+
+// Probes keep what they worked out about each box between calls; whatever
+// moves, turns, scales, changes parent or goes inactive between two probes,
+// on the box's node or up its chain, is seen by the next.
+TEST(HitTest, SeesEveryChangeMadeBetweenProbes) {
+  std::array<SceneNode, 4> parents;
+  std::vector<SceneNode> cells(12);
+  parents[1].SetParent(&parents[0]);
+  parents[2].SetParent(&parents[1]);
+  parents[3].SetParent(&parents[2]);
+  HitTest hits;
+  const int grid = LayerMask::NameToLayer("Grid");
+  const LayerMask mask = LayerMask::GetMask({"Grid"});
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    cells[i].SetParent(&parents[i % parents.size()]);  // chains of two to five nodes
+    cells[i].localPosition = {static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 1.0f, 0};
+    hits.Add(cells[i], grid, {1.2f, 1.2f, 0});  // overlapping neighbours
+  }
+  Random random(11);
+  const auto draw = [&random](int low, int high) { return static_cast<float>(random.Range(low, high)) / 8.0f; };
+  int hitsSeen = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const bool onParent = random.Range(0, 3) == 0;
+    SceneNode& node = onParent ? parents[static_cast<std::size_t>(random.Range(0, 4))]
+                               : cells[static_cast<std::size_t>(random.Range(0, 12))];
+    switch (random.Range(0, 7)) {
+      case 0:
+        node.localPosition = {draw(-16, 16), draw(-16, 16), 0};
+        break;
+      case 1:
+        node.localScale = {draw(-4, 20), draw(-4, 20), 1};  // 0 among them: a box shrunk to nothing
+        break;
+      case 2:
+        node.localRotation = draw(-720, 720);
+        break;
+      case 3:
+        node.active = random.Range(0, 4) != 0;
+        break;
+      case 4:
+        if (!onParent) node.SetParent(&parents[static_cast<std::size_t>(random.Range(0, 4))]);
+        break;
+      default:
+        break;  // nothing changes: the kept answers stand
+    }
+    for (int probe = 0; probe < 4; ++probe) {
+      const Vec3 point{draw(-24, 24), draw(-24, 24), 0};
+      const Collider2D* found = hits.OverlapPoint(point, mask);
+      ASSERT_EQ(found, Expected(hits, point, mask)) << "round " << round << " at " << point.x << "," << point.y;
+      hitsSeen += found != nullptr;
+    }
+  }
+  EXPECT_GT(hitsSeen, 500) << "a fair share of the probes hit a box";
 }
 
 }  // namespace
