@@ -133,6 +133,8 @@ class Tile {
 
   Session& session_;
   TilePool& pool_;
+  // Waiting in the pool's idle list.
+  bool idle_ = false;
 };
 
 }  // namespace orchard

@@ -1,6 +1,5 @@
 #include "board/tile_pool.h"
 
-#include <algorithm>
 
 #include "level/game_constants.h"
 
@@ -21,6 +20,7 @@ void TilePool::InitPool() {
   for (std::size_t i = 0; i < kStock; ++i) {
     Tile& tile = NewTile();
     tile.ResetForReuse(tilePooling);
+    tile.idle_ = true;
     tileList.push_back(&tile);
   }
 }
@@ -29,17 +29,19 @@ Tile& TilePool::GetTile() {
   if (tileList.empty()) return NewTile();
   Tile* tile = tileList.front();
   tileList.erase(tileList.begin());
+  tile->idle_ = false;
   return *tile;
 }
 
 void TilePool::AddTileToPool(Tile* tile) {
   if (tile == nullptr || &tile->pool() != this) return;
-  if (std::find(tileList.begin(), tileList.end(), tile) != tileList.end()) return;
+  if (tile->idle_) return;
   if (tileList.size() >= MAX_IDLE_TILES) {
     std::erase_if(tiles_, [tile](const std::unique_ptr<Tile>& owned) { return owned.get() == tile; });
     return;
   }
   tile->ResetForReuse(tilePooling);
+  tile->idle_ = true;
   tileList.push_back(tile);
 }
 
