@@ -1,6 +1,5 @@
 #include "platform/scene_node.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/tween_runner.h"
@@ -41,25 +40,34 @@ Vec3 IntoSpaceOf(const SceneNode& node, Vec3 world) {
 SceneNode::~SceneNode() {
   if (animator_ != nullptr) animator_->CancelAll(*this);
   SetParent(nullptr);
-  for (SceneNode* child : children_) child->parent_ = nullptr;
+  for (SceneNode* child = firstChild_; child != nullptr;) {
+    SceneNode* next = child->nextSibling_;
+    child->parent_ = nullptr;
+    child->previousSibling_ = nullptr;
+    child->nextSibling_ = nullptr;
+    child = next;
+  }
+}
+
+void SceneNode::Unlink() {
+  (previousSibling_ != nullptr ? previousSibling_->nextSibling_ : parent_->firstChild_) = nextSibling_;
+  (nextSibling_ != nullptr ? nextSibling_->previousSibling_ : parent_->lastChild_) = previousSibling_;
+  previousSibling_ = nullptr;
+  nextSibling_ = nullptr;
+  --parent_->childCount_;
 }
 
 void SceneNode::SetParent(SceneNode* parent, bool keepWorldPosition) {
   if (parent == parent_ || parent == this) return;
   const Vec3 world = keepWorldPosition ? WorldPosition() : Vec3{};
-  if (parent_ != nullptr) {
-    // A node is listed once. The piece pool hands out its oldest piece first,
-    // which is the first of its children.
-    auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-  }
+  if (parent_ != nullptr) Unlink();
   parent_ = parent;
   if (parent_ != nullptr) {
-    // Most parents hold a handful of parts: room for them at once spares the regrowth.
-    constexpr std::size_t kFirstRoom = 4;
-    auto& children = parent_->children_;
-    if (children.capacity() == 0) children.reserve(kFirstRoom);
-    children.push_back(this);
+    // Joins at the end: children stay in the order they joined.
+    previousSibling_ = parent_->lastChild_;
+    (previousSibling_ != nullptr ? previousSibling_->nextSibling_ : parent_->firstChild_) = this;
+    parent_->lastChild_ = this;
+    ++parent_->childCount_;
   }
   if (keepWorldPosition) SetWorldPosition(world);
 }

@@ -1,15 +1,54 @@
 #pragma once
 // A minimal scene graph node: transform, visibility and drawing order. Nodes
 // link to parents and children without owning them; whoever makes a node owns it.
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
-#include <vector>
 
 #include "platform/vec3.h"
 
 namespace orchard {
 
+class SceneNode;
 class TweenRunner;
+
+// A node's children, first joined first, as a range over the sibling links.
+class SceneNodeChildren {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = SceneNode*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = SceneNode* const*;
+    using reference = SceneNode*;
+    Iterator() = default;
+    explicit Iterator(SceneNode* node) : node_(node) {}
+    SceneNode* operator*() const { return node_; }
+    Iterator& operator++();
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    friend bool operator==(Iterator a, Iterator b) { return a.node_ == b.node_; }
+
+   private:
+    SceneNode* node_ = nullptr;
+  };
+
+  SceneNodeChildren(SceneNode* first, std::size_t count) : first_(first), count_(count) {}
+  Iterator begin() const { return Iterator(first_); }
+  Iterator end() const { return Iterator(); }
+  bool empty() const { return count_ == 0; }
+  std::size_t size() const { return count_; }
+  SceneNode* front() const { return first_; }
+
+ private:
+  SceneNode* first_;
+  std::size_t count_;
+};
 
 class SceneNode {
  public:
@@ -29,7 +68,7 @@ class SceneNode {
   int sortingOrder = 0;
 
   SceneNode* parent() const { return parent_; }
-  const std::vector<SceneNode*>& children() const { return children_; }
+  SceneNodeChildren children() const { return {firstChild_, childCount_}; }
   // With keepWorldPosition the node stays where it is on screen.
   void SetParent(SceneNode* parent, bool keepWorldPosition = false);
 
@@ -40,11 +79,24 @@ class SceneNode {
 
  private:
   friend class TweenRunner;
+  friend class SceneNodeChildren::Iterator;
+  void Unlink();
   SceneNode* parent_ = nullptr;
-  std::vector<SceneNode*> children_;
+  // Children as a list through their sibling links: joining and leaving never
+  // allocate or shift the others.
+  SceneNode* firstChild_ = nullptr;
+  SceneNode* lastChild_ = nullptr;
+  SceneNode* previousSibling_ = nullptr;
+  SceneNode* nextSibling_ = nullptr;
+  std::size_t childCount_ = 0;
   TweenRunner* animator_ = nullptr;  // the runner that animates this node, if any
   std::size_t animatedSlot_ = 0;     // where that runner lists it
   std::uint32_t animatedTweens_ = 0; // its live tweens there
 };
+
+inline SceneNodeChildren::Iterator& SceneNodeChildren::Iterator::operator++() {
+  node_ = node_->nextSibling_;
+  return *this;
+}
 
 }  // namespace orchard

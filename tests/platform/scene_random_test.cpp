@@ -45,6 +45,36 @@ TEST(SceneNode, ChildrenOutlivingTheirParentBecomeRoots) {
   EXPECT_EQ(child.parent(), nullptr);
 }
 
+TEST(SceneNode, ChildrenKeepTheOrderTheyJoinedAsOthersLeave) {
+  SceneNode parent;
+  SceneNode other;
+  std::array<SceneNode, 4> kids;
+  for (SceneNode& kid : kids) kid.SetParent(&parent);
+  const auto order = [](const SceneNode& node) {
+    std::vector<const SceneNode*> seen;
+    for (const SceneNode* child : node.children()) seen.push_back(child);
+    return seen;
+  };
+  kids[1].SetParent(&other);
+  kids[3].SetParent(&other);
+  kids[1].SetParent(&parent);
+  EXPECT_EQ(order(parent), (std::vector<const SceneNode*>{&kids[0], &kids[2], &kids[1]}));
+  EXPECT_EQ(order(other), (std::vector<const SceneNode*>{&kids[3]}));
+  EXPECT_EQ(parent.children().size(), 3u);
+  EXPECT_EQ(parent.children().front(), &kids[0]);
+  kids[0].SetParent(nullptr);
+  kids[1].SetParent(nullptr);
+  EXPECT_EQ(order(parent), (std::vector<const SceneNode*>{&kids[2]}));
+  {
+    SceneNode gone;
+    kids[0].SetParent(&gone);
+    kids[1].SetParent(&gone);
+  }
+  kids[1].SetParent(&other);  // a child of a destroyed parent joins anew
+  EXPECT_EQ(order(other), (std::vector<const SceneNode*>{&kids[3], &kids[1]}));
+  EXPECT_EQ(kids[0].parent(), nullptr);
+}
+
 TEST(Random, SameSeedSameDrawsAndRangesHold) {
   Random a(42);
   Random b(42);
