@@ -30,6 +30,8 @@ class BoardSnapshot {
   // board builder lays them out.
   void Take(const MapController& map);
 
+  // Cells of the padded array, border included: Cell values lie below it.
+  std::size_t Cells() const { return grids_.size(); }
   int Width() const { return width_; }
   int Height() const { return height_; }
   Cell At(int column, int row) const { return (row + 1) * stride_ + column + 1; }

@@ -19,10 +19,11 @@ std::optional<Swap> GreedyBot::Choose(GamePlayScene& scene) {
 
 std::optional<Swap> GreedyBot::Choose(MapController& map, InputProcessorMatch3& resolver, const Contance& level) {
   FindEffectiveSwaps(map, board_, swaps_);
+  evaluator_.ReadGoals(level);
   std::optional<Swap> best;
   int bestValue = -1;
   for (const Swap& swap : swaps_) {
-    const int value = evaluator_.Evaluate(swap, resolver, level);
+    const int value = evaluator_.Evaluate(swap, board_, resolver);
     if (value > bestValue) {
       bestValue = value;
       best = swap;

@@ -1,19 +1,22 @@
 #include "sim/swap_evaluation.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
-#include <vector>
 
 #include "board/grid.h"
 #include "board/tile_names.h"
 #include "level/contance.h"
+#include "sim/board_snapshot.h"
 #include "turn/board_walk.h"
 #include "turn/input_processor_match3.h"
+#include "turn/map_condition_checker_shapes.h"
 
 namespace orchard::sim {
 namespace {
 
 using TileType = TileData::TileType;
+using Cell = BoardSnapshot::Cell;
 
 // The swap made for a moment, pieces only: the match search reads nothing else.
 class TrialSwap {
@@ -38,71 +41,122 @@ int SpecialValue(const MatchInfo& info, const SwapValueWeights& weights) {
   return 0;
 }
 
-bool IsGoalItem(const Grid& cell, const Tile& piece, const Contance& level) {
-  if (!level.LIST_GOAL_OBJECT) return false;
-  const std::string_view type = TileTypeName(piece.tileData.tileType);
-  return std::any_of(level.LIST_GOAL_OBJECT->begin(), level.LIST_GOAL_OBJECT->end(), [&](const P_Goal_Object& goal) {
-    if (goal.object_type_Goal_Object == "match_object") {
-      return piece.tileData.tileType == TileType::match_object &&
-             goal.color_Goal_Object == TileColorName(piece.tileData.tileColor);
-    }
-    if (goal.object_type_Goal_Object == "honey") {
-      return cell.gridData.gridDynamicType == GridData::GridDynamicType::HONEY_GRID;
-    }
-    return goal.object_type_Goal_Object == type;
-  });
+// Whether the piece moving from `mover` into `target` (coming from `comeDir`)
+// can be part of a match there; when not, the match search finds nothing.
+// That search reads the cell the piece came from, which holds the other piece
+// after the swap, only through a piece of the mover's kind; every other cell
+// it reads is as the snapshot has it, and it joins only pieces of the kind.
+bool MayMatchAfterSwap(const BoardSnapshot& board, Cell mover, Cell target, Direction comeDir) {
+  if (!board.IsHit(mover)) return false;
+  const BoardSnapshot::Test test = board.TestOf(mover);
+  return board.SameKind(test, target) || ClosesRun(board, test, target, comeDir) ||
+         ClosesSquare(board, test, target, comeDir);
 }
 
-bool Listed(const std::vector<Grid*>& cells, const Grid* cell) {
-  return std::find(cells.begin(), cells.end(), cell) != cells.end();
+template <std::size_t N, typename Enum>
+bool Listed(const std::array<bool, N>& table, Enum value) {
+  const auto index = static_cast<std::size_t>(value);
+  return index < N && table[index];
 }
 
 }  // namespace
 
-int SwapEvaluator::Evaluate(const Swap& swap, InputProcessorMatch3& resolver, const Contance& level) {
+void GoalItems::Read(const Contance& level) {
+  types_.fill(false);
+  fruitColors_.fill(false);
+  honey_ = false;
+  if (!level.LIST_GOAL_OBJECT) return;
+  for (const P_Goal_Object& goal : *level.LIST_GOAL_OBJECT) {
+    const std::string& kind = goal.object_type_Goal_Object;
+    if (kind == "match_object") {
+      for (int color = 0; color < TileData::TILE_COLOR_COUNT; ++color) {
+        const bool named = goal.color_Goal_Object == TileColorName(static_cast<TileData::TileColor>(color));
+        fruitColors_[static_cast<std::size_t>(color)] = fruitColors_[static_cast<std::size_t>(color)] || named;
+      }
+    } else if (kind == "honey") {
+      honey_ = true;
+    } else {
+      for (int type = 0; type < TileData::TILE_TYPE_COUNT; ++type) {
+        const bool named = kind == TileTypeName(static_cast<TileType>(type));
+        types_[static_cast<std::size_t>(type)] = types_[static_cast<std::size_t>(type)] || named;
+      }
+    }
+  }
+}
+
+bool GoalItems::Contains(const Grid& cell, const Tile& piece) const {
+  const TileType type = piece.tileData.tileType;
+  return Listed(types_, type) || (type == TileType::match_object && Listed(fruitColors_, piece.tileData.tileColor)) ||
+         (honey_ && cell.gridData.gridDynamicType == GridData::GridDynamicType::HONEY_GRID);
+}
+
+std::uint32_t SwapEvaluator::NewMarks(std::size_t cells) {
+  if (marks_.size() != cells || lastMark_ > std::numeric_limits<std::uint32_t>::max() - 2) {
+    marks_.assign(cells, 0);
+    lastMark_ = 0;
+  }
+  lastMark_ += 2;
+  return lastMark_ - 1;
+}
+
+int SwapEvaluator::Evaluate(const Swap& swap, const BoardSnapshot& board, InputProcessorMatch3& resolver) {
   const SwapValueWeights& weights = weights_;
-  const Tile* t1 = PieceOf(swap.first);
-  const Tile* t2 = PieceOf(swap.second);
+  const Cell first = board.At(*swap.first);
+  const Cell second = board.At(*swap.second);
+  const Tile* t1 = board.Piece(first);
+  const Tile* t2 = board.Piece(second);
   if (t1 == nullptr || t2 == nullptr) return 0;
   if (t1->isSpecialActivable && t2->isSpecialActivable) return weights.specialCombination;
   if (SwapCombines(*t1, *t2)) return weights.colorCombination;
 
+  const Direction toSecond = swap.first->GetDirOfGrid(swap.second);
+  const struct {
+    Cell mover;
+    Cell target;
+    Direction comeDir;
+  } moves[] = {{second, first, toSecond}, {first, second, Grid::GetOpposedDir(toSecond)}};
+
   int value = 0;
   std::vector<Grid*>& matched = matched_;
-  std::vector<Grid*>& found = found_;
   matched.clear();
+  const std::uint32_t inMatch = NewMarks(board.Cells());
+  const std::uint32_t beside = inMatch + 1;
   {
     const TrialSwap trial(*swap.first, *swap.second);
-    for (Grid* cell : {swap.first, swap.second}) {
-      found.clear();
-      const MatchInfo info = resolver.FindMatchInfoAt(cell, found);
+    for (const auto& move : moves) {
+      if (!MayMatchAfterSwap(board, move.mover, move.target, move.comeDir)) continue;
+      Grid* cell = board.GridAt(move.target);
+      found_.clear();
+      const MatchInfo info = resolver.FindMatchInfoAt(cell, found_);
       if (info.lengthCount < 2 && !info.hitMatch2x2) continue;
       value += SpecialValue(info, weights);
-      found.push_back(cell);
-      for (Grid* member : found) {
-        if (!Listed(matched, member)) matched.push_back(member);
+      found_.push_back(cell);
+      for (Grid* member : found_) {
+        std::uint32_t& mark = marks_[static_cast<std::size_t>(board.At(*member))];
+        if (mark == inMatch) continue;
+        mark = inMatch;
+        matched.push_back(member);
       }
     }
     for (Grid* cell : matched) {
       const Tile* piece = PieceOf(cell);
       if (piece == nullptr) continue;
       value += weights.piece;
-      if (IsGoalItem(*cell, *piece, level)) value += weights.goalItem;
+      if (goals_.Contains(*cell, *piece)) value += weights.goalItem;
       if (cell->gridData.gridDynamicType != GridData::GridDynamicType::NORMAL_GRID) value += weights.blocker;
       if (IsInIceCage(*piece)) value += weights.blocker;
     }
   }
   // Blockers beside the match react to the pieces cleared next to them.
-  std::vector<Grid*>& beside = beside_;
-  beside.clear();
   for (Grid* cell : matched) {
     for (const Direction dir : {Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT}) {
-      Grid* next = RealGridInDir(*cell, dir);
-      const Tile* piece = PieceOf(next);
-      if (piece == nullptr || !piece->isSensitive || Listed(matched, next) || Listed(beside, next)) continue;
-      beside.push_back(next);
+      const Cell next = board.Next(board.At(*cell), dir);
+      const Tile* piece = board.Piece(next);
+      std::uint32_t& mark = marks_[static_cast<std::size_t>(next)];
+      if (piece == nullptr || !piece->isSensitive || mark == inMatch || mark == beside) continue;
+      mark = beside;
       value += weights.blocker;
-      if (IsGoalItem(*next, *piece, level)) value += weights.goalItem;
+      if (goals_.Contains(*board.GridAt(next), *piece)) value += weights.goalItem;
     }
   }
   return value;

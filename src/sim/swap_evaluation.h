@@ -1,16 +1,23 @@
 #pragma once
 // The greedy bot's static evaluation of one swap: what it would clear and make
 // at once, with no look at what falls in after.
+#include <array>
+#include <cstdint>
 #include <vector>
 
+#include "board/tile_data.h"
 #include "sim/effective_swaps.h"
 
 namespace orchard {
 struct Contance;
+class Grid;
 class InputProcessorMatch3;
+class Tile;
 }  // namespace orchard
 
 namespace orchard::sim {
+
+class BoardSnapshot;
 
 // Points of the evaluation: pieces matched, the special the shape earns (or a
 // combination of specials), goal items in the match or hit beside it, and
@@ -28,18 +35,40 @@ struct SwapValueWeights {
   int blocker = 2;
 };
 
+// What the level's goals collect: pieces of some types, fruit of some
+// colours, honey under a piece.
+class GoalItems {
+ public:
+  void Read(const Contance& level);
+  bool Contains(const Grid& cell, const Tile& piece) const;
+
+ private:
+  std::array<bool, TileData::TILE_TYPE_COUNT> types_{};
+  std::array<bool, TileData::TILE_COLOR_COUNT> fruitColors_{};
+  bool honey_ = false;
+};
+
 // Keeps its lists from swap to swap.
 class SwapEvaluator {
  public:
   explicit SwapEvaluator(const SwapValueWeights& weights = {}) : weights_(weights) {}
-  // `resolver` finds the matches as the turn engine does; the board is left as it was.
-  int Evaluate(const Swap& swap, InputProcessorMatch3& resolver, const Contance& level);
+  // Once per choice, before its swaps are evaluated: what the goals collect.
+  void ReadGoals(const Contance& level) { goals_.Read(level); }
+  // `board` is a snapshot of the board the swap is made on; `resolver` finds
+  // the matches as the turn engine does. The board is left as it was.
+  int Evaluate(const Swap& swap, const BoardSnapshot& board, InputProcessorMatch3& resolver);
 
  private:
+  // Two fresh marks, the one returned and the next, for two lists of cells;
+  // older marks read as unmarked.
+  std::uint32_t NewMarks(std::size_t cells);
+
   SwapValueWeights weights_;
+  GoalItems goals_;
   std::vector<Grid*> found_;
   std::vector<Grid*> matched_;
-  std::vector<Grid*> beside_;
+  std::vector<std::uint32_t> marks_;  // per snapshot cell, the last mark set on it
+  std::uint32_t lastMark_ = 0;
 };
 
 }  // namespace orchard::sim

@@ -19,9 +19,17 @@ namespace {
 
 Swap At(TurnBoard& board, int c1, int r1, int c2, int r2) { return {&board.At(c1, r1), &board.At(c2, r2)}; }
 
+int Evaluate(TurnBoard& board, const Swap& swap) {
+  BoardSnapshot snapshot;
+  snapshot.Take(board.map());
+  SwapEvaluator evaluator;
+  evaluator.ReadGoals(board.board.session.contance);
+  return evaluator.Evaluate(swap, snapshot, board.resolver);
+}
+
 int Value(const std::vector<std::string>& rows, int c1, int r1, int c2, int r2) {
   TurnBoard board(rows);
-  return SwapEvaluator().Evaluate(At(board, c1, r1, c2, r2), board.resolver, board.board.session.contance);
+  return Evaluate(board, At(board, c1, r1, c2, r2));
 }
 
 TEST(SwapEvaluation, LongerShapesAndBlockersTouchedScoreMore) {
@@ -39,7 +47,7 @@ TEST(SwapEvaluation, LongerShapesAndBlockersTouchedScoreMore) {
 
   TurnBoard board({". . B . .", "R R G R R", ". . R . ."});
   const std::string before = board.Describe();
-  SwapEvaluator().Evaluate(At(board, 2, 0, 2, 1), board.resolver, board.board.session.contance);
+  Evaluate(board, At(board, 2, 0, 2, 1));
   EXPECT_EQ(board.Describe(), before) << "the board is left as it was";
 }
 
