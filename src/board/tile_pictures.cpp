@@ -1,6 +1,7 @@
 #include "board/tile_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "board/sugar_color.h"
@@ -15,6 +16,25 @@ using TileType = TileData::TileType;
 using TileColor = TileData::TileColor;
 
 bool IsFruitColor(TileColor color) { return color >= TileColor::blue && color <= TileColor::yellow; }
+
+constexpr std::size_t kFruitColors = static_cast<std::size_t>(TileColor::yellow) + 1;
+
+// "<type>_<colour>" for every kind and fruit colour, joined once: every new
+// and falling piece is drawn, and most are drawn by colour.
+const std::string& ColorPictureName(TileType type, TileColor color) {
+  using Names = std::array<std::array<std::string, kFruitColors>, TileData::TILE_TYPE_COUNT>;
+  static const Names names = [] {
+    Names joined;
+    for (std::size_t kind = 0; kind < joined.size(); ++kind) {
+      for (std::size_t fruit = 0; fruit < kFruitColors; ++fruit) {
+        joined[kind][fruit] = std::string(TileTypeName(static_cast<TileType>(kind))) + "_" +
+                              std::string(TileColorName(static_cast<TileColor>(fruit)));
+      }
+    }
+    return joined;
+  }();
+  return names[static_cast<std::size_t>(type)][static_cast<std::size_t>(color)];
+}
 
 }  // namespace
 
@@ -65,7 +85,7 @@ void SetTileMainRender(Tile& tile) {
   const std::string_view type = TileTypeName(data.tileType);
   switch (picture) {
     case TilePicture::ByColor:
-      if (IsFruitColor(data.tileColor)) tile.SetMainRender({type, TileColorName(data.tileColor)});
+      if (IsFruitColor(data.tileColor)) tile.SetMainRender(ColorPictureName(data.tileType, data.tileColor));
       break;
     case TilePicture::Single:
       tile.SetMainRender(type);

@@ -10,11 +10,6 @@ constexpr Vec3 kNormalScale{1.0f, 1.0f, 1.0f};
 
 }  // namespace
 
-TweenId TimedMove::Remember(TweenId id) {
-  if (remember_ != nullptr) remember_->AddTween(id);
-  return id;
-}
-
 void TimedMove::At(float time, std::function<void()> call) {
   if (time <= 0.0f) {
     call();

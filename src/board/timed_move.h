@@ -35,7 +35,10 @@ class TimedMove {
   void Grow(float delay, float duration);
 
  private:
-  TweenId Remember(TweenId id);
+  TweenId Remember(TweenId id) {
+    if (remember_ != nullptr) remember_->AddTween(id);
+    return id;
+  }
 
   Session& session_;
   SceneNode& node_;

@@ -118,7 +118,7 @@ bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGri
     if (cell == nullptr || cell->IsHole()) continue;
     const int at = board_.IndexOf(cell);
     if (board_.KnownWithoutMatch(at)) continue;
-    if (!MatchAt(cell, false, Direction::UNKNOWN)) {
+    if (!MatchAt(cell, at, false, Direction::UNKNOWN)) {
       board_.FoundNoMatch(at);
       continue;
     }
@@ -154,15 +154,14 @@ bool InputProcessorMatch3::FindSquare(MatchBoard::Match match, int at, const std
 
 MatchInfo InputProcessorMatch3::FindMatchInfoAt(Grid* grid, std::vector<Grid*>& matchedCells) {
   board_.Forget();
-  return SearchAt(grid, matchedCells);
+  return SearchAt(grid, board_.IndexOf(grid), matchedCells);
 }
 
-MatchInfo InputProcessorMatch3::SearchAt(Grid* grid, std::vector<Grid*>& matchedCells) {
+MatchInfo InputProcessorMatch3::SearchAt(Grid* grid, int at, std::vector<Grid*>& matchedCells) {
   MatchInfo info;
   const Tile* origin = PieceOf(grid);
   if (origin == nullptr || !origin->isHit) return info;
   const MatchBoard::Match match = MatchBoard::MatchOf(*origin);
-  const int at = board_.IndexOf(grid);
 
   // What the full search gives when it finds nothing, lists included.
   if (!MayMatch(board_, match, at)) {
@@ -241,16 +240,16 @@ bool InputProcessorMatch3::ResolveSquare(Grid* centre, bool upgraded, int score)
 
 bool InputProcessorMatch3::ActiveMatchProcessAt(Grid* grid, bool swapGem, Direction swapDirection) {
   board_.Forget();
-  return MatchAt(grid, swapGem, swapDirection);
+  return MatchAt(grid, board_.IndexOf(grid), swapGem, swapDirection);
 }
 
-bool InputProcessorMatch3::MatchAt(Grid* grid, bool swapGem, Direction swapDirection) {
+bool InputProcessorMatch3::MatchAt(Grid* grid, int at, bool swapGem, Direction swapDirection) {
   Tile* piece = grid != nullptr ? grid->GetTile() : nullptr;
   if (piece == nullptr || (piece->isMoving && !swapGem) || piece->isOnClearingProcess || piece->isTransforming) {
     return false;
   }
   matchedList.clear();
-  const MatchInfo info = SearchAt(grid, matchedList);
+  const MatchInfo info = SearchAt(grid, at, matchedList);
 
   if (info.hitMatch2x2) {
     matchedList.push_back(grid);
@@ -274,7 +273,7 @@ bool InputProcessorMatch3::MatchAt(Grid* grid, bool swapGem, Direction swapDirec
       Grid* cell = matchedList[i];
       if (cell == grid) continue;
       boundCheckTempList.clear();
-      const MatchInfo other = SearchAt(cell, boundCheckTempList);
+      const MatchInfo other = SearchAt(cell, board_.IndexOf(cell), boundCheckTempList);
       const bool mayHoldSpecial = !cell->GetTile()->isSpecialActivable;
       const auto adopt = [&] {
         centre = cell;

@@ -53,9 +53,10 @@ class InputProcessorMatch3 : public IGameInputProcessor {
   std::vector<Grid*> match2x2List;
 
  private:
-  // ActiveMatchProcessAt and FindMatchInfoAt on the board as last read.
-  bool MatchAt(Grid* grid, bool swapGem, Direction swapDirection);
-  MatchInfo SearchAt(Grid* grid, std::vector<Grid*>& matchedCells);
+  // ActiveMatchProcessAt and FindMatchInfoAt on the board as last read, for
+  // the cell of that index.
+  bool MatchAt(Grid* grid, int at, bool swapGem, Direction swapDirection);
+  MatchInfo SearchAt(Grid* grid, int at, std::vector<Grid*>& matchedCells);
   // Walks from the cell `from` in `dir` over same-kind pieces that may match, into findMatchTempList.
   bool CollectRun(MatchBoard::Match match, int from, Direction dir);
   bool FindSquare(MatchBoard::Match match, int at, const std::vector<Grid*>& matchedCells);
