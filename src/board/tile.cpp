@@ -239,7 +239,8 @@ void Tile::FinishClear() {
   if (GamePlayController* loop = session_.services.gamePlayController; loop != nullptr && cell != nullptr) {
     loop->OnTileCleared(cell->gridPosition);
   }
-  CancelAnimations();
+  // Going back to the pool stops the piece's animations; an idle piece is not taken back.
+  if (idle_) CancelAnimations();
   pool_.AddTileToPool(this);  // may destroy this piece: nothing may follow
 }
 
