@@ -1,24 +1,33 @@
 #include "platform/frame_updates.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orchard {
 
+void FrameUpdates::Add(const void* owner, Update update, Wake wake) {
+  // Components added during a frame start next frame.
+  (running_ ? joining_ : entries_).push_back({owner, std::move(update), std::move(wake)});
+}
+
 void FrameUpdates::Remove(const void* owner) {
-  for (auto& entry : entries_) {
-    if (entry.owner == owner) entry.update = nullptr;
+  std::erase_if(joining_, [owner](const Entry& e) { return e.owner == owner; });
+  if (!running_) {
+    std::erase_if(entries_, [owner](const Entry& e) { return e.owner == owner; });
+    return;
   }
-  if (running_) {
-    removed_ = true;
-  } else {
-    std::erase_if(entries_, [](const Entry& e) { return !e.update; });
+  for (auto& entry : entries_) {
+    if (entry.owner == owner) {
+      entry.removed = true;
+      removed_ = true;
+    }
   }
 }
 
 std::optional<double> FrameUpdates::NextWakeTime() const {
   std::optional<double> next;
   for (const auto& entry : entries_) {
-    if (!entry.update || !entry.wake) continue;
+    if (entry.removed || !entry.wake) continue;
     const std::optional<double> wake = entry.wake();
     if (wake && (!next || *wake < *next)) next = wake;
   }
@@ -27,18 +36,17 @@ std::optional<double> FrameUpdates::NextWakeTime() const {
 
 void FrameUpdates::Run(float dt) {
   running_ = true;
-  // Components added during this frame start next frame.
-  const std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (entries_[i].update) {
-      auto update = entries_[i].update;  // the call may add entries
-      update(dt);
-    }
+  for (const Entry& entry : entries_) {
+    if (!entry.removed && entry.update) entry.update(dt);
   }
   running_ = false;
   if (removed_) {
     removed_ = false;
-    std::erase_if(entries_, [](const Entry& e) { return !e.update; });
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  }
+  if (!joining_.empty()) {
+    entries_.insert(entries_.end(), std::make_move_iterator(joining_.begin()), std::make_move_iterator(joining_.end()));
+    joining_.clear();
   }
 }
 

@@ -15,12 +15,10 @@ class FrameUpdates {
   // without one (presentation only) are not waited for.
   using Wake = std::function<std::optional<double>()>;
 
-  void Add(const void* owner, Update update, Wake wake = nullptr) {
-    entries_.push_back({owner, std::move(update), std::move(wake)});
-  }
+  void Add(const void* owner, Update update, Wake wake = nullptr);
   void Remove(const void* owner);
   void Run(float dt);
-  bool Empty() const { return entries_.empty(); }
+  bool Empty() const { return entries_.empty() && joining_.empty(); }
   std::optional<double> NextWakeTime() const;
 
  private:
@@ -28,8 +26,13 @@ class FrameUpdates {
     const void* owner;
     Update update;
     Wake wake;
+    bool removed = false;
   };
+  // Nothing touches the list while it runs, so each update is called where it
+  // is: components that join wait aside until the frame is over, and those
+  // that leave are only marked.
   std::vector<Entry> entries_;
+  std::vector<Entry> joining_;
   bool running_ = false;
   bool removed_ = false;
 };

@@ -168,5 +168,28 @@ TEST(FrameUpdates, ReportTheEarliestWakeOfTheComponentsThatHaveOne) {
   EXPECT_FALSE(updates.NextWakeTime().has_value());
 }
 
+TEST(FrameUpdates, JoinNextFrameAndLeaveAtOnceWhenChangedMidFrame) {
+  FrameUpdates updates;
+  std::string calls;
+  int first = 0;
+  int second = 0;
+  int third = 0;
+  updates.Add(&first, [&](float) {
+    calls += "first ";
+    if (calls.size() < 8) {
+      updates.Add(&third, [&](float) { calls += "third "; });
+      updates.Remove(&second);
+      updates.Remove(&first);  // leaves while it runs
+    }
+  });
+  updates.Add(&second, [&](float) { calls += "second "; });
+  updates.Run(0.1f);
+  EXPECT_EQ(calls, "first ") << "the one that left is not called; the one that joined waits";
+  updates.Run(0.1f);
+  EXPECT_EQ(calls, "first third ");
+  updates.Remove(&third);
+  EXPECT_TRUE(updates.Empty());
+}
+
 }  // namespace
 }  // namespace orchard
