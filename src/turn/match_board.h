@@ -25,7 +25,7 @@ class MatchBoard {
  public:
   // The board's cells in board order. The cells and their neighbours are
   // fixed once the board is built; the pieces on them are not.
-  explicit MatchBoard(const std::vector<std::unique_ptr<Grid>>& cells) : cells_(cells) {}
+  explicit MatchBoard(const std::vector<std::unique_ptr<Grid>>& cells) : cells_(cells) { Rebuild(); }
 
   // What a search's first piece matches with: a cell joins when (key & mask) == want.
   struct Match {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "board/tile_pool.h"
+#include "platform/session.h"
+#include "turn/map_controller.h"
 #include "turn_board.h"
 
 namespace orchard {
@@ -102,6 +105,22 @@ TEST(CascadeMemory, ABoardReloadedInPlaceIsSearchedAfresh) {
              "R R R _ _",
              "_ _ _ _ _"});
   EXPECT_TRUE(turn.map().Cascade());
+}
+
+TEST(MatchSearch, ACellOffTheBoardMatchesNothing) {
+  // Before any board is built, and for a cell that is not on it.
+  Session session;
+  TilePool pool{session};
+  MapController map{session};
+  InputProcessorMatch3 resolver{map};
+  Grid stray{session};
+  Tile& piece = pool.GetTile();
+  piece.SetTileData(TileData(TileData::TileType::match_object, TileColor::red));
+  stray.SetTile(&piece, true);
+  std::vector<Grid*> found;
+  EXPECT_EQ(resolver.FindMatchInfoAt(&stray, found).lengthCount, 0);
+  EXPECT_TRUE(found.empty());
+  EXPECT_FALSE(resolver.ActiveMatchProcessAt(&stray, false, Direction::UNKNOWN));
 }
 
 }  // namespace
