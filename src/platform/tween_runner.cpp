@@ -16,7 +16,6 @@ TweenRunner::~TweenRunner() {
 }
 
 void TweenRunner::List(SceneNode& node) {
-  if (node.animator_ == this) return;
   if (node.animator_ != nullptr) node.animator_->Unlist(node);
   node.animator_ = this;
   node.animatedSlot_ = animated_.size();
@@ -69,7 +68,7 @@ TweenId TweenRunner::Add(SceneNode* node, Property property, Vec3 to, float dura
   const bool started = options.delay <= 0.0f;
   timings_.push_back({start, end, slot, true, started});
   if (node != nullptr) {
-    List(*node);
+    if (node->animator_ != this) List(*node);
     ++node->animatedTweens_;
   }
   if (started) {
@@ -161,7 +160,7 @@ void TweenRunner::Retire(std::uint32_t slot) {
   ++dead_;
   ++tween.generation;
   SceneNode* node = tween.node;
-  if (node != nullptr && node->animator_ == this && --node->animatedTweens_ == 0) Unlist(*node);
+  if (node != nullptr && node->animator_ == this) --node->animatedTweens_;
 }
 
 void TweenRunner::Kill(std::uint32_t slot) {
@@ -175,11 +174,13 @@ void TweenRunner::Cancel(TweenId id) {
 }
 
 void TweenRunner::CancelAll(const SceneNode& node) {
-  // A node another runner or no runner animates, or one whose tweens all
-  // ended, has none here; the last one to go unlists it.
-  for (std::size_t i = 0; i < timings_.size() && node.animator_ == this; ++i) {
+  // A node another runner or no runner animates has no tweens here, and
+  // one whose tweens all ended needs no search.
+  if (node.animator_ != this) return;
+  for (std::size_t i = 0; i < timings_.size() && node.animatedTweens_ > 0; ++i) {
     if (timings_[i].alive && tweens_[timings_[i].slot].node == &node) Kill(timings_[i].slot);
   }
+  Unlist(const_cast<SceneNode&>(node));
 }
 
 bool TweenRunner::IsActive(TweenId id) const { return Find(id) != nullptr; }

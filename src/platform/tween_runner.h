@@ -109,7 +109,8 @@ class TweenRunner {
   // that ends as it is walked.
   void Kill(std::uint32_t slot);
   void Retire(std::uint32_t slot);
-  // Keeps the list of nodes with live tweens, which the runner unhooks when it goes.
+  // Keeps the list of nodes animated here (until their tweens are all
+  // cancelled), which the runner unhooks when it goes.
   void List(SceneNode& node);
   void Unlist(SceneNode& node);
   void Begin(Tween& tween);
