@@ -23,6 +23,7 @@ class TilePool {
   TilePool(const TilePool&) = delete;
   TilePool& operator=(const TilePool&) = delete;
 
+  SceneNode tilePooling{"tilePooling"};
   std::vector<Tile*> tileList;
 
   // A fresh piece of this pool that is not idle (the starting pieces are made so).
@@ -40,10 +41,6 @@ class TilePool {
  private:
   Session& session_;
   std::vector<std::unique_ptr<Tile>> tiles_;
-
- public:
-  // Made after the pieces, so it goes first and they need not leave it one by one.
-  SceneNode tilePooling{"tilePooling"};
 };
 
 }  // namespace orchard
