@@ -90,6 +90,7 @@ class Grid {
 
   // Moves. Each answers the time to wait after the move's own length.
   float MoveTileToCenter(float time, MoveFinishType finishType);
+  // The spawner's entry point lies in the board's plane (z = 0).
   float MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner, float timeToMoveCenterGrid,
                             MoveFinishType finishType, bool isSoundDrop);
   float MoveTileThroughPortal(Vec3 portalInPosition, Vec3 portalOutPosition, float timeToInPortal,
@@ -111,8 +112,9 @@ class Grid {
                             float timeToMoveCenterGrid);
 
   Session& session_;
-  SceneNode ownStaticComponents_{"staticComponents"};
-  SceneNode ownDynamicComponents_{"dynamicComponents"};
+  // Node names short enough to be kept in place: a board makes dozens of cells.
+  SceneNode ownStaticComponents_{"staticParts"};
+  SceneNode ownDynamicComponents_{"dynamicParts"};
   SceneNode ownStaticRender_{"staticRender"};
   SceneNode ownDynamicRender_{"dynamicRender"};
 };

@@ -1,5 +1,7 @@
 #include "board/tile_pool.h"
 
+#include <algorithm>
+#include <new>
 
 #include "level/game_constants.h"
 
@@ -7,11 +9,33 @@ namespace orchard {
 
 TilePool::TilePool(Session& session) : session_(session) {}
 
-TilePool::~TilePool() = default;
+TilePool::~TilePool() {
+  for (Tile* tile : tiles_) tile->~Tile();
+}
+
+void* TilePool::FreeRoom() {
+  if (!freeRooms_.empty()) {
+    void* room = freeRooms_.back();
+    freeRooms_.pop_back();
+    return room;
+  }
+  if (blocks_.empty() || roomsUsed_ == kBlockRooms) {
+    blocks_.emplace_back(new Room[kBlockRooms]);  // left uninitialised: each room is built on
+    roomsUsed_ = 0;
+  }
+  return &blocks_.back()[roomsUsed_++];
+}
 
 Tile& TilePool::NewTile() {
-  tiles_.push_back(std::unique_ptr<Tile>(new Tile(session_, *this)));
-  return *tiles_.back();
+  Tile* tile = new (FreeRoom()) Tile(session_, *this);
+  tiles_.push_back(tile);
+  return *tile;
+}
+
+void TilePool::Destroy(Tile& tile) {
+  tiles_.erase(std::find(tiles_.begin(), tiles_.end(), &tile));
+  tile.~Tile();
+  freeRooms_.push_back(&tile);
 }
 
 void TilePool::InitPool() {
@@ -28,7 +52,7 @@ void TilePool::InitPool() {
 Tile& TilePool::GetTile() {
   if (tileList.empty()) return NewTile();
   Tile* tile = tileList.front();
-  tileList.erase(tileList.begin());
+  tileList.pop_front();
   tile->idle_ = false;
   return *tile;
 }
@@ -37,7 +61,7 @@ void TilePool::AddTileToPool(Tile* tile) {
   if (tile == nullptr || &tile->pool() != this) return;
   if (tile->idle_) return;
   if (tileList.size() >= MAX_IDLE_TILES) {
-    std::erase_if(tiles_, [tile](const std::unique_ptr<Tile>& owned) { return owned.get() == tile; });
+    Destroy(*tile);
     return;
   }
   tile->ResetForReuse(tilePooling);

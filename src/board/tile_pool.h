@@ -3,6 +3,7 @@
 // pieces wait in `tileList`, blank, under `tilePooling`. The pool outlives the
 // board: a cell that goes stops its piece's animations.
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,8 @@ class TilePool {
   TilePool& operator=(const TilePool&) = delete;
 
   SceneNode tilePooling{"tilePooling"};
-  std::vector<Tile*> tileList;
+  // Handed out from the front, taken back at the end.
+  std::deque<Tile*> tileList;
 
   // A fresh piece of this pool that is not idle (the starting pieces are made so).
   Tile& NewTile();
@@ -39,8 +41,22 @@ class TilePool {
   std::size_t OwnedCount() const { return tiles_.size(); }
 
  private:
+  // Room for one piece. Pieces are made in blocks of these (a level makes
+  // a hundred and more at its start); a destroyed piece's room is reused.
+  struct alignas(Tile) Room {
+    std::byte bytes[sizeof(Tile)];
+  };
+  static constexpr std::size_t kBlockRooms = 32;
+
+  void* FreeRoom();
+  void Destroy(Tile& tile);
+
   Session& session_;
-  std::vector<std::unique_ptr<Tile>> tiles_;
+  std::vector<std::unique_ptr<Room[]>> blocks_;
+  std::size_t roomsUsed_ = 0;  // in the last block
+  std::vector<void*> freeRooms_;
+  // The pieces in existence, in the order they were made.
+  std::vector<Tile*> tiles_;
 };
 
 }  // namespace orchard

@@ -88,7 +88,7 @@ TEST(TileClear, AClearedPieceGoesBackToThePoolBlank) {
   tile.isMatch = true;
   tile.Clear();
   board.Step(0.31f);
-  ASSERT_EQ(board.pool.tileList, std::vector<Tile*>{&tile});
+  ASSERT_EQ(std::vector<Tile*>(board.pool.tileList.begin(), board.pool.tileList.end()), std::vector<Tile*>{&tile});
   EXPECT_EQ(tile.grid, nullptr);
   EXPECT_EQ(tile.node.parent(), &board.pool.tilePooling);
   EXPECT_EQ(tile.node.localScale, (Vec3{1, 1, 1})) << "not the shrunk scale";
