@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "level/game_constants.h"
 #include "platform/session.h"
@@ -118,7 +119,9 @@ bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGri
     if (cell == nullptr || cell->IsHole()) continue;
     const int at = board_.IndexOf(cell);
     if (board_.KnownWithoutMatch(at)) continue;
-    if (!MatchAt(cell, at, false, Direction::UNKNOWN)) {
+    // Most cells start no match: the board as read tells, without the full search.
+    const std::optional<MatchBoard::Match> starter = board_.StarterAt(at);
+    if (!starter || !MayMatch(board_, *starter, at) || !MatchAt(cell, at, false, Direction::UNKNOWN)) {
       board_.FoundNoMatch(at);
       continue;
     }

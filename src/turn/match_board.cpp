@@ -23,22 +23,31 @@ std::uint32_t TypeBits(const Tile& piece) { return static_cast<std::uint32_t>(pi
 std::uint32_t ColorBits(const Tile& piece) {
   return (static_cast<std::uint32_t>(piece.tileData.tileColor) << kColorShift) & kColorBits;
 }
-
-}  // namespace
+// What the piece matches by: whether its colour counts, its colour and its type.
+std::uint32_t KindBits(const Tile& piece) { return (piece.isColored ? kColored : 0u) | ColorBits(piece) | TypeBits(piece); }
 
 // A coloured piece matches coloured pieces of its colour, any other piece its
 // type, as Tile::CheckSameHit decides.
-MatchBoard::Match MatchBoard::MatchOf(const Tile& origin) {
-  if (origin.isColored) return {kJoinable | kColored | kColorBits, kJoinable | kColored | ColorBits(origin)};
-  return {kJoinable | kTypeBits, kJoinable | TypeBits(origin)};
+MatchBoard::Match MatchOfKind(std::uint32_t kind) {
+  if ((kind & kColored) != 0) return {kJoinable | kColored | kColorBits, kJoinable | (kind & (kColored | kColorBits))};
+  return {kJoinable | kTypeBits, kJoinable | (kind & kTypeBits)};
+}
+
+}  // namespace
+
+MatchBoard::Match MatchBoard::MatchOf(const Tile& origin) { return MatchOfKind(KindBits(origin)); }
+
+std::optional<MatchBoard::Match> MatchBoard::StarterAt(int index) {
+  const std::uint32_t key = KeyAt(index);
+  if ((key & (kJoinable | kTransforming)) != kJoinable) return std::nullopt;
+  return MatchOfKind(key);
 }
 
 std::uint32_t MatchBoard::KeyOf(int index) const {
   if (static_cast<std::size_t>(index) >= size_) return 0;
   const Tile* piece = PieceOf(CellAt(index));
   if (piece == nullptr || !piece->isHit || piece->isMoving || piece->isOnClearingProcess) return 0;
-  return kJoinable | (piece->isColored ? kColored : 0u) | (piece->isTransforming ? kTransforming : 0u) |
-         ColorBits(*piece) | TypeBits(*piece);
+  return kJoinable | (piece->isTransforming ? kTransforming : 0u) | KindBits(*piece);
 }
 
 void MatchBoard::Forget() {
@@ -72,11 +81,8 @@ bool MatchBoard::SameBoard() const {
   return size_ == 0 || (cells_.front().get() == first_ && cells_.back()->gridPosition.column + 1 == width_);
 }
 
-int MatchBoard::IndexOf(const Grid* cell) const {
-  if (cell == nullptr || width_ <= 0) return static_cast<int>(size_);
-  const int index = cell->gridPosition.row * width_ + cell->gridPosition.column;
-  if (index >= 0 && static_cast<std::size_t>(index) < size_ && CellAt(index) == cell) return index;
-  // Boards built out of board order.
+int MatchBoard::SearchIndexOf(const Grid* cell) const {
+  if (cell == nullptr) return static_cast<int>(size_);
   const auto found = std::find_if(cells_.begin(), cells_.end(), [cell](const auto& each) { return each.get() == cell; });
   return static_cast<int>(found - cells_.begin());
 }

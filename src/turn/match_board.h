@@ -12,13 +12,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "board/grid.h"
 #include "level/direction.h"
 
 namespace orchard {
 
-class Grid;
 class Tile;
 
 class MatchBoard {
@@ -33,6 +34,9 @@ class MatchBoard {
     std::uint32_t want = 0;
   };
   static Match MatchOf(const Tile& origin);
+  // What the cell's piece matches with, when it may start a match now: it
+  // may join one and is not changing kind. Read as last read.
+  std::optional<Match> StarterAt(int index);
 
   // The board may have changed since the last reads: every cell is read again.
   void Forget();
@@ -44,7 +48,11 @@ class MatchBoard {
   void FoundNoMatch(int index) { withoutMatch_[static_cast<std::size_t>(index)] = 1; }
 
   // The index of a cell of the board; outside the board, the index of nowhere.
-  int IndexOf(const Grid* cell) const;
+  int IndexOf(const Grid* cell) const {
+    const int index = cell != nullptr ? cell->gridPosition.row * width_ + cell->gridPosition.column : -1;
+    if (index >= 0 && static_cast<std::size_t>(index) < size_ && CellAt(index) == cell) return index;
+    return SearchIndexOf(cell);
+  }
   int Neighbour(int index, Direction dir) const {
     return neighbours_[static_cast<std::size_t>(index) * kDirections + static_cast<std::size_t>(dir)];
   }
@@ -68,6 +76,8 @@ class MatchBoard {
     return read.key;
   }
   std::uint32_t KeyOf(int index) const;
+  // Boards built out of board order, and cells off the board.
+  int SearchIndexOf(const Grid* cell) const;
   bool SameBoard() const;
   void Rebuild();
   // The cells whose search reads the cell `index`: those it reads itself.
