@@ -44,7 +44,7 @@ class SpecialsBoard {
         auto cell = std::make_unique<Grid>(session);
         cell->SetGridPosition({row, column});
         cell->node.localPosition = {static_cast<float>(column), static_cast<float>(row), 0.0f};
-        cell->connectedList.assign(Grid::DIR_NUM, nullptr);
+        cell->connectedList.fill(nullptr);
         map.gridList.push_back(std::move(cell));
       }
     }

@@ -65,8 +65,6 @@ bool Grid::CheckIsAdjacent(const Grid* grid) const {
   return grid != nullptr && std::find(connectedList.begin(), connectedList.end(), grid) != connectedList.end();
 }
 
-void Grid::AddToConnectedList(Grid* grid) { connectedList.push_back(grid); }
-
 Vec3 Grid::GetMapStepWithDirection(Direction dir) {
   switch (dir) {
     case Direction::BOTTOM_LEFT:

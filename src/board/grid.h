@@ -3,6 +3,8 @@
 // cell holds at most one piece, the layer under it, its fittings, and knows
 // its neighbours by direction. It moves its piece with timed animations the
 // turn engine waits on through its processingGrids.
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "board/grid_data.h"
@@ -45,7 +47,7 @@ class Grid {
   GridData gridData;
   Tile* tile = nullptr;
   // Indexed by direction value: entry 0 is always none, entry 5 the cell itself.
-  std::vector<Grid*> connectedList;
+  std::array<Grid*, static_cast<std::size_t>(DIR_NUM)> connectedList{};
   Conveyor* conveyor = nullptr;
   bool hasConveyor = false;
   Portal* portal = nullptr;
@@ -63,7 +65,6 @@ class Grid {
   bool HasGridInDir(Direction dir) const;
   Direction GetDirOfGrid(const Grid* grid) const;
   bool CheckIsAdjacent(const Grid* grid) const;
-  void AddToConnectedList(Grid* grid);
   static constexpr Direction GetOpposedDir(Direction dir) {
     return static_cast<Direction>(DIR_NUM - static_cast<int>(dir));
   }

@@ -54,7 +54,7 @@ std::unique_ptr<Grid> GridSpawner::CreateNewGrid(SceneNode* parent, Vec3 positio
 void GridSpawner::CreateGridConnectedList(Grid& grid, std::vector<Grid*>& gridArray, int width, int height, int px,
                                           int py) {
   gridArray[static_cast<std::size_t>(px * height + py)] = &grid;
-  grid.connectedList.assign(Grid::DIR_NUM, nullptr);
+  grid.connectedList.fill(nullptr);
   ConnectGrid(grid, gridArray, width, height, px, py);
 }
 

@@ -17,7 +17,7 @@ void BuildGridList(Session& session, MapController& map, int width, int height) 
       cell->SetGridPosition({row, column});
       cell->node.localPosition = {static_cast<float>(column) - static_cast<float>(width - 1) * 0.5f,
                                   static_cast<float>(row) - static_cast<float>(height - 1) * 0.5f, 0.0f};
-      cell->connectedList.assign(Grid::DIR_NUM, nullptr);
+      cell->connectedList.fill(nullptr);
       map.gridList.push_back(std::move(cell));
       Grid* self = map.gridList.back().get();
       for (int dir = 1; dir < Grid::DIR_NUM; ++dir) {

@@ -128,7 +128,6 @@ TEST(BoardShape, CellsAreCentredCheckeredAndLinkedBothWays) {
       EXPECT_EQ(grid.node.localPosition, (Vec3{column - (c.builtWidth - 1) * 0.5f, row - (c.builtHeight - 1) * 0.5f, 0}));
       EXPECT_EQ(grid.node.parent(), &board.scene.mapBuilding.gridContainer);
       EXPECT_EQ(grid.mainRender.sprite, (row + column) % 2 == 0 ? "grid_background_0" : "grid_background_1");
-      ASSERT_EQ(grid.connectedList.size(), static_cast<std::size_t>(Grid::DIR_NUM));
       EXPECT_EQ(grid.connectedList[0], nullptr);
       for (int dir = 1; dir < Grid::DIR_NUM; ++dir) {
         const Vec3 step = Grid::GetMapStepWithDirection(static_cast<Direction>(dir));
