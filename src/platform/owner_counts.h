@@ -2,6 +2,7 @@
 // Live task counts by owner address, for a scheduler asked "has this owner
 // anything left?" far more often than owners come and go: open addressing
 // on the address. Owners stay listed once seen; their count falls to zero.
+// Adding hands back the owner's handle, so taking a task off needs no lookup.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,22 +11,37 @@ namespace orchard {
 
 class OwnerCounts {
  public:
-  void Add(const void* owner) { ++Slot(owner).count; }
-  void Remove(const void* owner) { --Slot(owner).count; }
+  using Handle = std::uint32_t;
+
+  Handle Add(const void* owner) {
+    // Mostly the owner sits at its home slot already.
+    if (!entries_.empty()) {
+      const Entry& home = entries_[Home(owner)];
+      if (home.owner == owner) {
+        ++counts_[home.handle];
+        return home.handle;
+      }
+    }
+    return AddElsewhere(owner);
+  }
+  void Remove(Handle handle) { --counts_[handle]; }
   std::uint32_t Count(const void* owner) const;
 
  private:
   struct Entry {
     const void* owner = nullptr;
-    std::uint32_t count = 0;
+    Handle handle = 0;
   };
-  // The entry of `owner`, made when it has none.
-  Entry& Slot(const void* owner);
-  std::size_t Home(const void* owner) const;
+  std::size_t Home(const void* owner) const {
+    // Fibonacci hashing: the top bits of the product spread aligned addresses.
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(owner));
+    return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+  Handle AddElsewhere(const void* owner);
   void Grow();
 
-  std::vector<Entry> entries_;  // a power of two long, at most half full
-  std::size_t used_ = 0;
+  std::vector<std::uint32_t> counts_;  // by handle, in the order owners were first seen
+  std::vector<Entry> entries_;         // a power of two long, at most half full
   int shift_ = 64;
 };
 

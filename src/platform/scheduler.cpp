@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::uint32_t SlotOf(TaskId id) { return static_cast<std::uint32_t>(id & 0xffffffffu); }
 constexpr std::uint32_t GenerationOf(TaskId id) { return static_cast<std::uint32_t>(id >> 32); }
+constexpr TaskId IdOf(std::uint32_t slot, std::uint32_t generation) {
+  return static_cast<TaskId>(generation) << 32 | slot;
+}
 
 }  // namespace
 
@@ -24,9 +27,9 @@ TaskId Scheduler::NewTask(const void* owner) {
   ++task.generation;
   task.live = true;
   task.owner = owner;
-  if (owner != nullptr) ownerTasks_.Add(owner);
+  if (owner != nullptr) task.ownerHandle = ownerTasks_.Add(owner);
   ++live_;
-  return static_cast<TaskId>(task.generation) << 32 | slot;
+  return IdOf(slot, task.generation);
 }
 
 Scheduler::Task* Scheduler::Find(TaskId id) {
@@ -39,47 +42,58 @@ Scheduler::Task* Scheduler::Find(TaskId id) {
 const Scheduler::Task* Scheduler::Find(TaskId id) const { return const_cast<Scheduler*>(this)->Find(id); }
 
 void Scheduler::Release(Task& task) {
-  if (task.owner != nullptr) ownerTasks_.Remove(task.owner);
+  const auto slot = static_cast<std::uint32_t>(&task - tasks_.data());
+  if (task.owner != nullptr) ownerTasks_.Remove(task.ownerHandle);
+  if (task.named) Unname(IdOf(slot, task.generation));
   task.live = false;
+  task.named = false;
   task.owner = nullptr;
-  task.name.clear();
   task.call = nullptr;
-  task.routine = nullptr;
-  task.condition = nullptr;
+  task.routine.reset();
   --live_;
-  free_.push_back(static_cast<std::uint32_t>(&task - tasks_.data()));
+  free_.push_back(slot);
 }
 
-void Scheduler::Enqueue(TaskId id, double time) { queue_.push(Due{time, sequence_++, id}); }
+void Scheduler::Unname(TaskId id) {
+  const auto named = std::find_if(names_.begin(), names_.end(), [id](const Named& entry) { return entry.id == id; });
+  if (named != names_.end()) names_.erase(named);
+}
 
-TaskId Scheduler::After(float delay, std::function<void()> call, const void* owner) {
+void Scheduler::Enqueue(TaskId id, double time) { queue_.Push(time, id); }
+
+TaskId Scheduler::After(float delay, Callback call, const void* owner) {
   const TaskId id = NewTask(owner);
-  Find(id)->call = std::move(call);
+  tasks_[SlotOf(id)].call = std::move(call);
   Enqueue(id, clock_.Now() + static_cast<double>(std::max(delay, 0.0f)));
   return id;
 }
 
-TaskId Scheduler::Invoke(const void* owner, std::string name, float delay, std::function<void()> call) {
+TaskId Scheduler::Invoke(const void* owner, std::string name, float delay, Callback call) {
   const TaskId id = After(delay, std::move(call), owner);
-  Find(id)->name = std::move(name);
+  tasks_[SlotOf(id)].named = true;
+  names_.push_back({id, std::move(name)});
   return id;
 }
 
 bool Scheduler::IsInvoking(const void* owner, std::string_view name) const {
-  return std::any_of(tasks_.begin(), tasks_.end(), [&](const Task& task) {
-    return task.live && task.owner == owner && task.call && task.name == name;
+  return std::any_of(names_.begin(), names_.end(), [&](const Named& entry) {
+    const Task* task = Find(entry.id);
+    return task != nullptr && task->owner == owner && entry.name == name;
   });
 }
 
 void Scheduler::CancelInvoke(const void* owner, std::string_view name) {
-  for (Task& task : tasks_) {
-    if (task.live && task.owner == owner && task.name == name) Release(task);
+  // Releasing a call takes its name off the list: walk it from the back.
+  for (std::size_t i = names_.size(); i-- > 0;) {
+    if (i >= names_.size()) continue;
+    Task* task = Find(names_[i].id);
+    if (task != nullptr && task->owner == owner && names_[i].name == name) Release(*task);
   }
 }
 
 TaskId Scheduler::StartRoutine(RoutineBody body, const void* owner) {
   const TaskId id = NewTask(owner);
-  Find(id)->routine = std::move(body);
+  tasks_[SlotOf(id)].routine = std::make_unique<Routine>(Routine{nullptr, std::move(body), 0});
   Resume(id);
   return id;
 }
@@ -112,18 +126,18 @@ void Scheduler::CancelAll(const void* owner) {
 void Scheduler::Resume(TaskId id) {
   Task* task = Find(id);
   if (task == nullptr) return;
-  // The body runs outside the table, which may grow while it starts tasks; it
-  // keeps its state because it is moved, never copied.
-  RoutineBody body = std::move(task->routine);
-  RoutineStep step = body();
+  // The routine runs outside the table, which may grow while it starts tasks.
+  std::unique_ptr<Routine> routine = std::move(task->routine);
+  RoutineStep step = routine->body();
   task = Find(id);
   if (task == nullptr) return;  // the routine stopped itself
-  task->routine = std::move(body);
+  task->routine = std::move(routine);
   Park(id, std::move(step));
 }
 
 void Scheduler::Park(TaskId id, RoutineStep step) {
   Task& task = *Find(id);
+  Routine& routine = *task.routine;
   switch (step.kind_) {
     case RoutineStep::Kind::Done:
       Release(task);
@@ -132,13 +146,13 @@ void Scheduler::Park(TaskId id, RoutineStep step) {
       Enqueue(id, clock_.Now() + static_cast<double>(std::max(step.seconds_, 0.0f)));
       return;
     case RoutineStep::Kind::Until:
-      task.condition = std::move(step.condition_);
-      task.pollFrame = frame_;
+      routine.condition = std::move(step.condition_);
+      routine.pollFrame = frame_;
       polled_.push_back(id);
       return;
     case RoutineStep::Kind::NextFrame:
-      task.condition = nullptr;
-      task.pollFrame = frame_ + 1;
+      routine.condition = nullptr;
+      routine.pollFrame = frame_ + 1;
       polled_.push_back(id);
       return;
   }
@@ -147,15 +161,15 @@ void Scheduler::Park(TaskId id, RoutineStep step) {
 void Scheduler::RunDue() {
   ++frame_;
   const double now = clock_.Now() + kTimeEpsilon;
-  while (!queue_.empty() && queue_.top().time <= now) {
-    const TaskId id = queue_.top().id;
-    queue_.pop();
+  while (!queue_.Empty() && queue_.Front().time <= now) {
+    const TaskId id = queue_.Front().id;
+    queue_.PopFront();
     Task* task = Find(id);
     if (task == nullptr) continue;  // cancelled
     if (task->routine) {
       Resume(id);
     } else {
-      auto call = std::move(task->call);
+      Callback call = std::move(task->call);
       Release(*task);
       call();
     }
@@ -166,14 +180,14 @@ void Scheduler::RunDue() {
   for (const TaskId id : polling_) {
     Task* task = Find(id);
     if (task == nullptr) continue;
-    bool ready = task->pollFrame <= frame_;
-    if (task->condition) {
+    bool ready = task->routine->pollFrame <= frame_;
+    if (task->routine->condition) {
       // Held apart while it runs, like a routine's body.
-      std::function<bool()> condition = std::move(task->condition);
+      std::function<bool()> condition = std::move(task->routine->condition);
       ready = condition();
       task = Find(id);
       if (task == nullptr) continue;  // the condition cancelled it
-      if (!ready) task->condition = std::move(condition);
+      if (!ready) task->routine->condition = std::move(condition);
     }
     if (ready) {
       Resume(id);
@@ -186,19 +200,21 @@ void Scheduler::RunDue() {
 bool Scheduler::HasWaitReadyNow() const {
   for (const TaskId id : polled_) {
     const Task* task = Find(id);
-    if (task != nullptr && (!task->condition || task->condition())) return true;
+    if (task == nullptr) continue;
+    const Routine* routine = task->routine.get();
+    if (routine == nullptr || !routine->condition || routine->condition()) return true;
   }
   return false;
 }
 
 void Scheduler::DropDeadDue() const {
-  while (!queue_.empty() && Find(queue_.top().id) == nullptr) queue_.pop();
+  while (!queue_.Empty() && Find(queue_.Front().id) == nullptr) queue_.PopFront();
 }
 
 std::optional<double> Scheduler::NextDueTime() const {
   DropDeadDue();
-  if (queue_.empty()) return std::nullopt;
-  return queue_.top().time;
+  if (queue_.Empty()) return std::nullopt;
+  return queue_.Front().time;
 }
 
 }  // namespace orchard

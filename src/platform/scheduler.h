@@ -5,12 +5,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <queue>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/callback.h"
 #include "platform/clock.h"
+#include "platform/due_queue.h"
 #include "platform/owner_counts.h"
 
 namespace orchard {
@@ -46,9 +47,9 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  TaskId After(float delay, std::function<void()> call, const void* owner = nullptr);
+  TaskId After(float delay, Callback call, const void* owner = nullptr);
   // A named call of an owner, cancellable by that name.
-  TaskId Invoke(const void* owner, std::string name, float delay, std::function<void()> call);
+  TaskId Invoke(const void* owner, std::string name, float delay, Callback call);
   bool IsInvoking(const void* owner, std::string_view name) const;
   void CancelInvoke(const void* owner, std::string_view name);
 
@@ -79,31 +80,32 @@ class Scheduler {
   bool HasWaitReadyNow() const;
 
  private:
+  // What only routines need, apart so that the many plain calls stay small.
+  struct Routine {
+    std::function<bool()> condition;
+    RoutineBody body;
+    std::uint64_t pollFrame = 0;
+  };
   // Tasks live in reused slots; an id is the slot and the slot's generation,
   // so an id stays dead once its task has run or been cancelled.
   struct Task {
+    Callback call;                     // empty for a routine
+    std::unique_ptr<Routine> routine;  // none for a plain call, and while its body or condition runs
     const void* owner = nullptr;
-    std::string name;
-    std::function<void()> call;
-    RoutineBody routine;  // empty for a plain call
-    std::function<bool()> condition;
-    std::uint64_t pollFrame = 0;
+    OwnerCounts::Handle ownerHandle = 0;
     std::uint32_t generation = 0;
     bool live = false;
+    bool named = false;  // listed in names_
   };
-  struct Due {
-    double time;
-    std::uint64_t sequence;
+  struct Named {
     TaskId id;
-    bool operator>(const Due& other) const {
-      return time != other.time ? time > other.time : sequence > other.sequence;
-    }
+    std::string name;
   };
-
   TaskId NewTask(const void* owner);
   Task* Find(TaskId id);
   const Task* Find(TaskId id) const;
   void Release(Task& task);
+  void Unname(TaskId id);
   void Enqueue(TaskId id, double time);
   void Resume(TaskId id);
   void Park(TaskId id, RoutineStep step);
@@ -113,13 +115,13 @@ class Scheduler {
   const Clock& clock_;
   std::vector<Task> tasks_;
   std::vector<std::uint32_t> free_;
+  std::vector<Named> names_;  // the names of named calls, few at a time
   std::size_t live_ = 0;
   // Live tasks per owner: most owners that cancel everything have nothing left.
   OwnerCounts ownerTasks_;
-  mutable std::priority_queue<Due, std::vector<Due>, std::greater<>> queue_;
+  mutable DueQueue queue_;
   std::vector<TaskId> polled_;
   std::vector<TaskId> polling_;  // the waits being checked this frame
-  std::uint64_t sequence_ = 0;
   std::uint64_t frame_ = 0;  // the number of the frame running, or of the last one
 };
 
