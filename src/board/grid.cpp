@@ -228,17 +228,10 @@ void Grid::AffectNearbyGrid(Tile* tileHandle) {
 }
 
 void Grid::OnNearByTileCleared(Tile* tileHandle, bool isSugar_C) {
-  if (tile == nullptr) return;
+  // Most pieces do not react: their neighbour's colour is not even named.
+  if (tile == nullptr || !tile->isSensitive) return;
   const bool named = isSugar_C && tileHandle != nullptr;
   tile->OnNearbyTileCleared(tileHandle, named ? TileColorName(tileHandle->tileData.tileColor) : std::string_view{});
-}
-
-bool Grid::OnTurnEnded(float& timeRef, bool isFinishTurn) {
-  if (tile == nullptr) return false;
-  float time = 0.0f;
-  const bool acted = tile->OnTurnEnded(time, isFinishTurn);
-  timeRef = std::max(timeRef, time);
-  return acted;
 }
 
 }  // namespace orchard

@@ -3,6 +3,7 @@
 // cell holds at most one piece, the layer under it, its fittings, and knows
 // its neighbours by direction. It moves its piece with timed animations the
 // turn engine waits on through its processingGrids.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -87,7 +88,13 @@ class Grid {
   void OnTileCleared();
   void AffectNearbyGrid(Tile* tileHandle);
   void OnNearByTileCleared(Tile* tileHandle, bool isSugar_C);
-  bool OnTurnEnded(float& timeRef, bool isFinishTurn);
+  bool OnTurnEnded(float& timeRef, bool isFinishTurn) {
+    if (tile == nullptr) return false;
+    float time = 0.0f;
+    const bool acted = tile->OnTurnEnded(time, isFinishTurn);
+    timeRef = std::max(timeRef, time);
+    return acted;
+  }
 
   // Moves. Each answers the time to wait after the move's own length.
   float MoveTileToCenter(float time, MoveFinishType finishType);

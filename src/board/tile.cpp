@@ -290,14 +290,9 @@ void Tile::OnUpgrade() {
   if (tileData.tileModifierType == TileModifierType::ice_cage) IceCage::OnUpgrade(*this);
 }
 
-bool Tile::OnTurnEnded(float& timeRef, bool isFinishTurn) {
-  const bool jam = tileData.tileType == TileType::yogurt_cup || tileData.tileType == TileType::yogurt;
-  if (jam && isFinishTurn) {
-    timeRef = Yogurt::OnTurnEnded(*this);
-    return true;
-  }
-  timeRef = 0.0f;
-  return false;
+bool Tile::SpreadJam(float& timeRef) {
+  timeRef = Yogurt::OnTurnEnded(*this);
+  return true;
 }
 
 void Tile::ExtraCount() {

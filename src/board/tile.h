@@ -95,7 +95,13 @@ class Tile {
   void TransformInto(const TileData& newData);
   void OnNearbyTileCleared(Tile* tileHandle, std::string_view color);
   void OnUpgrade();
-  bool OnTurnEnded(float& timeRef, bool isFinishTurn);
+  // Inline: every cell is asked at the end of every phase, and only jam answers.
+  bool OnTurnEnded(float& timeRef, bool isFinishTurn) {
+    const bool jam = tileData.tileType == TileData::TileType::yogurt_cup || tileData.tileType == TileData::TileType::yogurt;
+    if (jam && isFinishTurn) return SpreadJam(timeRef);
+    timeRef = 0.0f;
+    return false;
+  }
   void ExtraCount();
   void CowIdle();
   void ShrinkToNothing(float seconds);
@@ -130,6 +136,7 @@ class Tile {
   void ApplyTypeFlags();
   void ClearWatermelonGroup();
   void FinishClear();
+  bool SpreadJam(float& timeRef);
 
   Session& session_;
   TilePool& pool_;

@@ -43,7 +43,8 @@ void TilePool::InitPool() {
   if (tileList.size() >= kStock) return;
   for (std::size_t i = 0; i < kStock; ++i) {
     Tile& tile = NewTile();
-    tile.ResetForReuse(tilePooling);
+    // A new piece is blank already: it is only parked.
+    tile.node.SetParent(&tilePooling);
     tile.idle_ = true;
     tileList.push_back(&tile);
   }
