@@ -1,7 +1,6 @@
 #include "turn/input_processor_match3.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "level/game_constants.h"
@@ -20,44 +19,7 @@ constexpr int kPlainLineScore = 65;
 constexpr int kUpgradedScore = 75;  // a line that made a special, or a swapped square
 constexpr int kCascadeSquareScore = 85;
 
-constexpr bool IsSide(Direction dir) {
-  const auto& sides = GameConstants::DIRECTIONS_SWAPPABLE;
-  return std::find(sides.begin(), sides.end(), dir) != sides.end();
-}
-// MayMatch reads a corner's first two directions from the sides it asked.
-static_assert(std::all_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(),
-                          [](const auto& corner) { return IsSide(corner[0]) && IsSide(corner[1]); }));
-
-// A run of three through the cell `at` on either axis, or a square with it in
-// a corner. Without one the full search finds nothing; most cells have none.
-bool MayMatch(MatchBoard& board, MatchBoard::Match match, int at) {
-  // Each side is asked once; runs and squares all start at a side.
-  std::array<bool, Grid::DIR_NUM> side{};
-  bool anySide = false;
-  for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
-    side[static_cast<std::size_t>(dir)] = board.Joins(match, board.Neighbour(at, dir));
-    anySide = anySide || side[static_cast<std::size_t>(dir)];
-  }
-  if (!anySide) return false;
-  const auto sideJoins = [&side](Direction dir) { return side[static_cast<std::size_t>(dir)]; };
-  const auto joinsTwoAway = [&](Direction dir) {
-    return board.Joins(match, board.Neighbour(board.Neighbour(at, dir), dir));
-  };
-  for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
-    const Direction back = Grid::GetOpposedDir(axis);
-    if (sideJoins(axis) && (sideJoins(back) || joinsTwoAway(axis))) return true;
-    if (sideJoins(back) && joinsTwoAway(back)) return true;
-  }
-  return std::any_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(), [&](const auto& corner) {
-    return sideJoins(corner[0]) && sideJoins(corner[1]) && board.Joins(match, board.Neighbour(at, corner[2]));
-  });
-}
-
-void Append(std::vector<Grid*>& to, const std::vector<Grid*>& from) { to.insert(to.end(), from.begin(), from.end()); }
-
-bool Contains(const std::vector<Grid*>& cells, const Grid* cell) {
-  return std::find(cells.begin(), cells.end(), cell) != cells.end();
-}
+using match_search::Append;
 
 // The search may list a cell more than once; each is resolved once, in the
 // order it first appeared.
@@ -131,97 +93,16 @@ bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGri
   return any;
 }
 
-bool InputProcessorMatch3::CollectRun(MatchBoard::Match match, int from, Direction dir) {
-  bool accepted = false;
-  for (int at = board_.Neighbour(from, dir); board_.Joins(match, at); at = board_.Neighbour(at, dir)) {
-    findMatchTempList.push_back(board_.CellAt(at));
-    accepted = true;
-  }
-  return accepted;
-}
-
-bool InputProcessorMatch3::FindSquare(MatchBoard::Match match, int at, const std::vector<Grid*>& matchedCells) {
-  for (const auto& corner : GameConstants::CORNER_ARRAY) {
-    match2x2List.clear();
-    const bool closed = std::all_of(corner.begin(), corner.end(), [&](Direction dir) {
-      const int next = board_.Neighbour(at, dir);
-      if (!board_.Joins(match, next)) return false;
-      Grid* cell = board_.CellAt(next);
-      if (!Contains(matchedCells, cell)) match2x2List.push_back(cell);
-      return true;
-    });
-    if (closed) return true;
-  }
-  return false;
-}
-
 MatchInfo InputProcessorMatch3::FindMatchInfoAt(Grid* grid, std::vector<Grid*>& matchedCells) {
   board_.Forget();
   return SearchAt(grid, board_.IndexOf(grid), matchedCells);
 }
 
 MatchInfo InputProcessorMatch3::SearchAt(Grid* grid, int at, std::vector<Grid*>& matchedCells) {
-  MatchInfo info;
   const Tile* origin = PieceOf(grid);
-  if (origin == nullptr || !origin->isHit) return info;
-  const MatchBoard::Match match = MatchBoard::MatchOf(*origin);
-
-  // What the full search gives when it finds nothing, lists included.
-  if (!MayMatch(board_, match, at)) {
-    addMagnetList.clear();
-    findMatchTempList.clear();
-    match2x2List.clear();
-    if (matchedCells.size() <= 3) info.dirCount = 1;
-    matchedCells.clear();
-    return info;
-  }
-
-  addMagnetList.clear();
-  for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
-    findMatchTempList.clear();
-    const bool forwards = CollectRun(match, at, axis);
-    const bool backwards = CollectRun(match, at, Grid::GetOpposedDir(axis));
-    const int count = static_cast<int>(findMatchTempList.size());
-    // A run on this axis: its cells join the match and the cells a later axis may cross.
-    const auto takeRun = [&] {
-      info.lengthCount = std::max(info.lengthCount, count);
-      Append(matchedCells, findMatchTempList);
-      info.matchDirection = axis;
-      Append(addMagnetList, findMatchTempList);
-    };
-    if (count < 4) {
-      if (count > 0 && addMagnetList.size() > 3) {
-        // A 5-run on an earlier axis, crossed here.
-        Append(matchedCells, addMagnetList);
-        Append(matchedCells, findMatchTempList);
-        ++info.dirCount;
-      }
-      if (count > 1) {
-        ++info.dirCount;
-        takeRun();
-      } else if (count == 1) {
-        Append(addMagnetList, findMatchTempList);
-      }
-    } else if (addMagnetList.empty()) {
-      ++info.dirCount;
-      takeRun();
-    } else {
-      // A 5-run crossing what an earlier axis found.
-      Append(matchedCells, addMagnetList);
-      info.dirCount += 2;
-      takeRun();
-    }
-    // The cell lies inside a line, not at its end.
-    if (forwards && backwards && info.lengthCount < 4) ++info.dirCount;
-  }
-  if (matchedCells.size() <= 3) info.dirCount = 1;
-  if (info.lengthCount < 2) matchedCells.clear();
-
-  if (FindSquare(match, at, matchedCells)) {
-    info.hitMatch2x2 = matchedCells.size() < 3;
-    Append(matchedCells, match2x2List);
-  }
-  return info;
+  if (origin == nullptr || !origin->isHit) return {};
+  return SearchMatch(board_, MatchBoard::MatchOf(*origin), at, matchedCells,
+                     {findMatchTempList, addMagnetList, match2x2List});
 }
 
 void InputProcessorMatch3::ExecuteMember(Grid* cell, Tile* centrePiece, bool upgraded) {

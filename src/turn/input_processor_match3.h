@@ -7,25 +7,13 @@
 #include "level/direction.h"
 #include "turn/i_game_input_processor.h"
 #include "turn/match_board.h"
+#include "turn/match_search.h"
 
 namespace orchard {
 
 class MapController;
 class Session;
 class Tile;
-
-// What a run search found around one cell.
-struct MatchInfo {
-  // The most same-kind pieces on one axis, the cell not counted: 2 is a run
-  // of 3, 3 a run of 4, 4 or more a run of 5 or more.
-  int lengthCount = 0;
-  // 1 for a straight run, 2 for an L corner, 3 or more for a T or a cross.
-  int dirCount = 0;
-  // The axis of the last run found: TOP vertical, LEFT horizontal.
-  Direction matchDirection = Direction::UNKNOWN;
-  // A 2x2 square holds the cell and no longer shape was found.
-  bool hitMatch2x2 = false;
-};
 
 class InputProcessorMatch3 : public IGameInputProcessor {
  public:
@@ -57,9 +45,6 @@ class InputProcessorMatch3 : public IGameInputProcessor {
   // the cell of that index.
   bool MatchAt(Grid* grid, int at, bool swapGem, Direction swapDirection);
   MatchInfo SearchAt(Grid* grid, int at, std::vector<Grid*>& matchedCells);
-  // Walks from the cell `from` in `dir` over same-kind pieces that may match, into findMatchTempList.
-  bool CollectRun(MatchBoard::Match match, int from, Direction dir);
-  bool FindSquare(MatchBoard::Match match, int at, const std::vector<Grid*>& matchedCells);
   // A cell of the match other than its centre: it flies into the centre's
   // piece when that was upgraded, and is executed.
   void ExecuteMember(Grid* cell, Tile* centrePiece, bool upgraded);

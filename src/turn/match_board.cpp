@@ -24,7 +24,9 @@ std::uint32_t ColorBits(const Tile& piece) {
   return (static_cast<std::uint32_t>(piece.tileData.tileColor) << kColorShift) & kColorBits;
 }
 // What the piece matches by: whether its colour counts, its colour and its type.
-std::uint32_t KindBits(const Tile& piece) { return (piece.isColored ? kColored : 0u) | ColorBits(piece) | TypeBits(piece); }
+std::uint32_t KindBits(const Tile& piece) {
+  return (piece.isColored ? kColored : 0u) | ColorBits(piece) | TypeBits(piece);
+}
 
 // A coloured piece matches coloured pieces of its colour, any other piece its
 // type, as Tile::CheckSameHit decides.
@@ -43,11 +45,13 @@ std::optional<MatchBoard::Match> MatchBoard::StarterAt(int index) {
   return MatchOfKind(key);
 }
 
-std::uint32_t MatchBoard::KeyOf(int index) const {
-  if (static_cast<std::size_t>(index) >= size_) return 0;
-  const Tile* piece = PieceOf(CellAt(index));
+std::uint32_t MatchBoard::KeyOfPiece(const Tile* piece) {
   if (piece == nullptr || !piece->isHit || piece->isMoving || piece->isOnClearingProcess) return 0;
   return kJoinable | (piece->isTransforming ? kTransforming : 0u) | KindBits(*piece);
+}
+
+std::uint32_t MatchBoard::KeyOf(int index) const {
+  return static_cast<std::size_t>(index) < size_ ? KeyOfPiece(PieceOf(CellAt(index))) : 0;
 }
 
 void MatchBoard::Forget() {

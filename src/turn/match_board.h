@@ -24,6 +24,8 @@ class Tile;
 
 class MatchBoard {
  public:
+  // A cell by its index in board order.
+  using Cell = int;
   // The board's cells in board order. The cells and their neighbours are
   // fixed once the board is built; the pieces on them are not.
   explicit MatchBoard(const std::vector<std::unique_ptr<Grid>>& cells) : cells_(cells) { Rebuild(); }
@@ -34,6 +36,9 @@ class MatchBoard {
     std::uint32_t want = 0;
   };
   static Match MatchOf(const Tile& origin);
+  // What a piece offers to matches: none (0) for no piece, or one that may
+  // not join a match now. A cell joins when (key & mask) == want.
+  static std::uint32_t KeyOfPiece(const Tile* piece);
   // What the cell's piece matches with, when it may start a match now: it
   // may join one and is not changing kind. Read as last read.
   std::optional<Match> StarterAt(int index);

@@ -1,0 +1,184 @@
+#pragma once
+// The match search around one cell, written once for any board that steps
+// from a cell to its neighbour and tells whether a cell's piece joins a match:
+// the turn engine's MatchBoard, or a bot's copy of the board with a swap made.
+//
+// A Board has a type Cell and
+//   Cell Neighbour(Cell, Direction): only asked of the searched cell and of cells that join;
+//   bool Joins(MatchBoard::Match, Cell);
+//   Grid* CellAt(Cell): the cell the lists name.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "board/grid.h"
+#include "level/direction.h"
+#include "level/game_constants.h"
+#include "turn/match_board.h"
+
+namespace orchard {
+
+// What a run search found around one cell.
+struct MatchInfo {
+  // The most same-kind pieces on one axis, the cell not counted: 2 is a run
+  // of 3, 3 a run of 4, 4 or more a run of 5 or more.
+  int lengthCount = 0;
+  // 1 for a straight run, 2 for an L corner, 3 or more for a T or a cross.
+  int dirCount = 0;
+  // The axis of the last run found: TOP vertical, LEFT horizontal.
+  Direction matchDirection = Direction::UNKNOWN;
+  // A 2x2 square holds the cell and no longer shape was found.
+  bool hitMatch2x2 = false;
+};
+
+// The search's lists, made once by their owner and cleared before each use.
+struct MatchScratch {
+  std::vector<Grid*>& findMatchTempList;  // the run on the axis being walked
+  std::vector<Grid*>& addMagnetList;      // what earlier axes found, which a later one may cross
+  std::vector<Grid*>& match2x2List;       // the square's cells not in the match already
+};
+
+namespace match_search {
+
+constexpr bool IsSide(Direction dir) {
+  const auto& sides = GameConstants::DIRECTIONS_SWAPPABLE;
+  return std::find(sides.begin(), sides.end(), dir) != sides.end();
+}
+// MayMatch reads a corner's first two directions from the sides it asked.
+static_assert(std::all_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(),
+                          [](const auto& corner) { return IsSide(corner[0]) && IsSide(corner[1]); }));
+
+inline void Append(std::vector<Grid*>& to, const std::vector<Grid*>& from) {
+  to.insert(to.end(), from.begin(), from.end());
+}
+
+inline bool Contains(const std::vector<Grid*>& cells, const Grid* cell) {
+  return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+}  // namespace match_search
+
+// A run of three through the cell `at` on either axis, or a square with it in
+// a corner. Without one the full search finds nothing; most cells have none.
+template <typename Board>
+bool MayMatch(Board& board, MatchBoard::Match match, typename Board::Cell at) {
+  // Each side is asked once; runs and squares all start at a side.
+  std::array<bool, Grid::DIR_NUM> side{};
+  bool anySide = false;
+  for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
+    side[static_cast<std::size_t>(dir)] = board.Joins(match, board.Neighbour(at, dir));
+    anySide = anySide || side[static_cast<std::size_t>(dir)];
+  }
+  if (!anySide) return false;
+  const auto sideJoins = [&side](Direction dir) { return side[static_cast<std::size_t>(dir)]; };
+  const auto joinsTwoAway = [&](Direction dir) {
+    return board.Joins(match, board.Neighbour(board.Neighbour(at, dir), dir));
+  };
+  for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
+    const Direction back = Grid::GetOpposedDir(axis);
+    if (sideJoins(axis) && (sideJoins(back) || joinsTwoAway(axis))) return true;
+    if (sideJoins(back) && joinsTwoAway(back)) return true;
+  }
+  return std::any_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(), [&](const auto& corner) {
+    return sideJoins(corner[0]) && sideJoins(corner[1]) && board.Joins(match, board.Neighbour(at, corner[2]));
+  });
+}
+
+// Walks from the cell `from` in `dir` over pieces that join, into `run`.
+template <typename Board>
+bool CollectRun(Board& board, MatchBoard::Match match, typename Board::Cell from, Direction dir,
+                std::vector<Grid*>& run) {
+  bool accepted = false;
+  for (auto at = board.Neighbour(from, dir); board.Joins(match, at); at = board.Neighbour(at, dir)) {
+    run.push_back(board.CellAt(at));
+    accepted = true;
+  }
+  return accepted;
+}
+
+// A square with the cell `at` in a corner; its cells not in `matchedCells` go to `square`.
+template <typename Board>
+bool FindSquare(Board& board, MatchBoard::Match match, typename Board::Cell at, const std::vector<Grid*>& matchedCells,
+                std::vector<Grid*>& square) {
+  for (const auto& corner : GameConstants::CORNER_ARRAY) {
+    square.clear();
+    const bool closed = std::all_of(corner.begin(), corner.end(), [&](Direction dir) {
+      const auto next = board.Neighbour(at, dir);
+      if (!board.Joins(match, next)) return false;
+      Grid* cell = board.CellAt(next);
+      if (!match_search::Contains(matchedCells, cell)) square.push_back(cell);
+      return true;
+    });
+    if (closed) return true;
+  }
+  return false;
+}
+
+// The runs, corners and squares through the cell `at` of a piece that matches
+// by `match`; the other cells of the match are appended to `matchedCells`.
+template <typename Board>
+MatchInfo SearchMatch(Board& board, MatchBoard::Match match, typename Board::Cell at,
+                      std::vector<Grid*>& matchedCells, const MatchScratch& scratch) {
+  using match_search::Append;
+  MatchInfo info;
+  std::vector<Grid*>& run = scratch.findMatchTempList;
+  std::vector<Grid*>& crossing = scratch.addMagnetList;
+  // What the full search gives when it finds nothing, lists included.
+  if (!MayMatch(board, match, at)) {
+    crossing.clear();
+    run.clear();
+    scratch.match2x2List.clear();
+    if (matchedCells.size() <= 3) info.dirCount = 1;
+    matchedCells.clear();
+    return info;
+  }
+
+  crossing.clear();
+  for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
+    run.clear();
+    const bool forwards = CollectRun(board, match, at, axis, run);
+    const bool backwards = CollectRun(board, match, at, Grid::GetOpposedDir(axis), run);
+    const int count = static_cast<int>(run.size());
+    // A run on this axis: its cells join the match and the cells a later axis may cross.
+    const auto takeRun = [&] {
+      info.lengthCount = std::max(info.lengthCount, count);
+      Append(matchedCells, run);
+      info.matchDirection = axis;
+      Append(crossing, run);
+    };
+    if (count < 4) {
+      if (count > 0 && crossing.size() > 3) {
+        // A 5-run on an earlier axis, crossed here.
+        Append(matchedCells, crossing);
+        Append(matchedCells, run);
+        ++info.dirCount;
+      }
+      if (count > 1) {
+        ++info.dirCount;
+        takeRun();
+      } else if (count == 1) {
+        Append(crossing, run);
+      }
+    } else if (crossing.empty()) {
+      ++info.dirCount;
+      takeRun();
+    } else {
+      // A 5-run crossing what an earlier axis found.
+      Append(matchedCells, crossing);
+      info.dirCount += 2;
+      takeRun();
+    }
+    // The cell lies inside a line, not at its end.
+    if (forwards && backwards && info.lengthCount < 4) ++info.dirCount;
+  }
+  if (matchedCells.size() <= 3) info.dirCount = 1;
+  if (info.lengthCount < 2) matchedCells.clear();
+
+  if (FindSquare(board, match, at, matchedCells, scratch.match2x2List)) {
+    info.hitMatch2x2 = matchedCells.size() < 3;
+    Append(matchedCells, scratch.match2x2List);
+  }
+  return info;
+}
+
+}  // namespace orchard
