@@ -1,43 +1,99 @@
 #include "sim/board_snapshot.h"
 
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
 #include "board/tile.h"
 #include "turn/board_walk.h"
 #include "turn/map_controller.h"
+#include "turn/match_board.h"
 
 namespace orchard::sim {
 namespace {
 
-std::uint16_t KeyOf(int value) { return static_cast<std::uint16_t>(value + 1); }
+template <typename Enum>
+std::size_t Checked(Enum value, int count) {
+  const int index = static_cast<int>(value);
+  if (index < 0 || index >= count) throw std::out_of_range("a piece of unknown kind");
+  return static_cast<std::size_t>(index);
+}
 
 }  // namespace
 
 void BoardSnapshot::Take(const MapController& map) {
   const auto& grids = map.gridList;
   const GridPosition last = grids.empty() ? GridPosition{-1, -1} : grids.back()->gridPosition;
+  if (last.column + 1 > kMaxColumns) throw std::length_error("a board too wide for the bots");
+  const bool sameShape = last.column + 1 == width_ && last.row + 1 == height_ &&
+                         grids.size() == static_cast<std::size_t>(width_ * height_);
   width_ = last.column + 1;
   height_ = last.row + 1;
   stride_ = width_ + 2;
-  const auto size = static_cast<std::size_t>(stride_ * (height_ + 2));
-  grids_.assign(size, nullptr);
-  pieces_.assign(size, nullptr);
-  free_.assign(size, 0);
-  byColor_.assign(size, kNone);
-  byType_.assign(size, kNone);
-  for (int dir = 0; dir < Grid::DIR_NUM; ++dir) {
-    const Vec3 step = Grid::GetMapStepWithDirection(static_cast<Direction>(dir));
-    step_[static_cast<std::size_t>(dir)] = static_cast<int>(step.y) * stride_ + static_cast<int>(step.x);
+  if (sameShape) {
+    ClearRows();
+  } else {
+    Reset();
   }
   for (const auto& grid : grids) {
     const std::size_t at = Index(At(*grid));
     grids_[at] = grid.get();
     const Tile* piece = PieceOf(grid.get());
-    if (piece == nullptr) continue;
     pieces_[at] = piece;
-    free_[at] = piece->isSwappable && !piece->isMoving && !piece->isOnClearingProcess;
+    keys_[at] = MatchBoard::KeyOfPiece(piece);
+    if (piece == nullptr) continue;
+    const std::size_t row = RowIndex(grid->gridPosition.row + 1);
+    const Row bit = Row{1} << (grid->gridPosition.column + 1);
+    const auto mark = [&](Mark what) { marks_[static_cast<std::size_t>(what) * RowStride() + row] |= bit; };
+    if (piece->isSwappable && !piece->isMoving && !piece->isOnClearingProcess) mark(Mark::Free);
+    if (IsColorSpecial(*piece)) mark(Mark::ColorSpecial);
+    if (piece->isSpecialActivable) mark(Mark::Activable);
     if (!piece->isHit) continue;
-    if (piece->isColored) byColor_[at] = KeyOf(static_cast<int>(piece->tileData.tileColor));
-    byType_[at] = KeyOf(static_cast<int>(piece->tileData.tileType));
+    const std::size_t typeKind =
+        TileData::TILE_COLOR_COUNT + Checked(piece->tileData.tileType, TileData::TILE_TYPE_COUNT);
+    members_[typeKind * RowStride() + row] |= bit;
+    memberKinds_ |= 1u << typeKind;
+    std::size_t kind = typeKind;
+    if (piece->isColored) {
+      kind = Checked(piece->tileData.tileColor, TileData::TILE_COLOR_COUNT);
+      members_[kind * RowStride() + row] |= bit;
+      memberKinds_ |= 1u << kind;
+      mark(Mark::ColoredHit);
+    }
+    testers_[kind * RowStride() + row] |= bit;
+    testedKinds_ |= 1u << kind;
   }
+}
+
+void BoardSnapshot::Reset() {
+  const auto size = static_cast<std::size_t>(stride_ * (height_ + 2));
+  grids_.assign(size, nullptr);
+  pieces_.assign(size, nullptr);
+  keys_.assign(size, 0);
+  members_.assign(kKinds * RowStride(), 0);
+  testers_.assign(kKinds * RowStride(), 0);
+  marks_.assign(static_cast<std::size_t>(Mark::Count) * RowStride(), 0);
+  testedKinds_ = 0;
+  memberKinds_ = 0;
+  for (int dir = 0; dir < Grid::DIR_NUM; ++dir) {
+    const Vec3 step = Grid::GetMapStepWithDirection(static_cast<Direction>(dir));
+    step_[static_cast<std::size_t>(dir)] = static_cast<int>(step.y) * stride_ + static_cast<int>(step.x);
+  }
+}
+
+void BoardSnapshot::ClearRows() {
+  const std::size_t rows = RowStride();
+  const auto clear = [rows](std::vector<Row>& table, std::uint32_t kinds) {
+    for (; kinds != 0; kinds &= kinds - 1) {
+      const auto start = table.begin() + static_cast<std::ptrdiff_t>(std::countr_zero(kinds) * rows);
+      std::fill(start, start + static_cast<std::ptrdiff_t>(rows), Row{0});
+    }
+  };
+  clear(members_, memberKinds_);
+  clear(testers_, testedKinds_);
+  std::fill(marks_.begin(), marks_.end(), Row{0});
+  testedKinds_ = 0;
+  memberKinds_ = 0;
 }
 
 }  // namespace orchard::sim

@@ -3,11 +3,16 @@
 // bot choice: the bot asks about every pair of neighbours, and walking the
 // cells' links for each costs several times more. A border of empty cells
 // around the board lets walks step off an edge without a bounds check.
+//
+// The same board is also kept as bit masks, one per row of the padded array
+// (bit c + 1 for column c), for each kind of piece and for what a swap asks
+// of its pieces: shapes over every cell of a row are then a few shifts and ands.
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "board/grid.h"
+#include "board/tile_data.h"
 
 namespace orchard {
 class MapController;
@@ -19,16 +24,18 @@ namespace orchard::sim {
 class BoardSnapshot {
  public:
   using Cell = int;
-  // A hit piece's kind: its colour among coloured pieces' colours for a
-  // coloured piece, else its type among hit pieces' types.
-  struct Test {
-    const std::uint16_t* keys = nullptr;
-    std::uint16_t key = 0;
-  };
+  using Row = std::uint64_t;
+  // Kinds of the row masks, as Tile::CheckSameHit tells pieces apart: the
+  // colours of coloured pieces, then the types of hit pieces.
+  static constexpr std::size_t kKinds = TileData::TILE_COLOR_COUNT + TileData::TILE_TYPE_COUNT;
+  // What a swap asks of its pieces: that the player could swap them now
+  // (CheckSwappable's test of one cell), and what SwapCombines reads.
+  enum class Mark : std::size_t { Free, ColorSpecial, ColoredHit, Activable, Count };
 
   // The map's cells are a full rectangle in board order, row 0 first, as the
-  // board builder lays them out.
+  // board builder lays them out, at most kMaxColumns wide.
   void Take(const MapController& map);
+  static constexpr int kMaxColumns = 62;
 
   // Cells of the padded array, border included: Cell values lie below it.
   std::size_t Cells() const { return grids_.size(); }
@@ -41,27 +48,43 @@ class BoardSnapshot {
   Grid* GridAt(Cell cell) const { return grids_[Index(cell)]; }
   // PieceOf the cell: none for a hole, an empty cell or the border.
   const Tile* Piece(Cell cell) const { return pieces_[Index(cell)]; }
-  // The player could swap its piece now (CheckSwappable's test of one cell).
-  bool Free(Cell cell) const { return free_[Index(cell)] != 0; }
-  bool IsHit(Cell cell) const { return byType_[Index(cell)] != kNone; }
-  // The kind of the cell's piece; only for a hit piece.
-  Test TestOf(Cell cell) const {
-    const std::size_t at = Index(cell);
-    return byColor_[at] != kNone ? Test{byColor_.data(), byColor_[at]} : Test{byType_.data(), byType_[at]};
+  // What the cell's piece offers to matches (MatchBoard::KeyOfPiece); none on the border.
+  std::uint32_t KeyAt(Cell cell) const { return keys_[Index(cell)]; }
+
+  // Rows of the padded array, 0 and Height() + 1 the border; kRowMargin more
+  // on either side hold nothing. The cells of each row whose piece the kind's
+  // test accepts (SameKind), as an array indexed by row.
+  static constexpr int kRowMargin = 2;
+  const Row* Members(std::size_t kind) const { return &members_[kind * RowStride() + kRowMargin]; }
+  // The cells of a row whose piece tests others by the kind.
+  Row Testers(std::size_t kind, int row) const { return testers_[kind * RowStride() + RowIndex(row)]; }
+  // The cells of a row whose piece is so marked.
+  Row Marked(Mark mark, int row) const {
+    return marks_[static_cast<std::size_t>(mark) * RowStride() + RowIndex(row)];
   }
-  bool SameKind(const Test& test, Cell cell) const { return test.keys[Index(cell)] == test.key; }
+  // Whether some piece tests others by the kind.
+  bool Tested(std::size_t kind) const { return ((testedKinds_ >> kind) & 1u) != 0; }
 
  private:
-  static constexpr std::uint16_t kNone = 0;
-
   static std::size_t Index(Cell cell) { return static_cast<std::size_t>(cell); }
+  std::size_t RowStride() const { return static_cast<std::size_t>(height_ + 2 + 2 * kRowMargin); }
+  static std::size_t RowIndex(int row) { return static_cast<std::size_t>(row + kRowMargin); }
+  // A board of another shape: every table made afresh, border included.
+  void Reset();
+  // A board of the same shape: every cell is written again, so only the rows need emptying.
+  void ClearRows();
 
   std::vector<Grid*> grids_;
   std::vector<const Tile*> pieces_;
-  std::vector<std::uint8_t> free_;
-  // The keys a hit piece offers to others' tests; kNone where it offers none.
-  std::vector<std::uint16_t> byColor_;
-  std::vector<std::uint16_t> byType_;
+  std::vector<std::uint32_t> keys_;
+  // Per kind (or mark) and row, margins included.
+  std::vector<Row> members_;
+  std::vector<Row> testers_;
+  std::vector<Row> marks_;
+  // Bit k for the kinds some piece tests by, and those with any members.
+  std::uint32_t testedKinds_ = 0;
+  std::uint32_t memberKinds_ = 0;
+  static_assert(kKinds <= 32);
   std::array<int, Grid::DIR_NUM> step_{};
   int width_ = 0;
   int height_ = 0;

@@ -14,16 +14,16 @@ std::optional<Swap> RandomBot::Choose(MapController& map) {
 }
 
 std::optional<Swap> GreedyBot::Choose(GamePlayScene& scene) {
-  return Choose(scene.mapController, scene.inputProcessor, scene.mapController.session().contance);
+  return Choose(scene.mapController, scene.mapController.session().contance);
 }
 
-std::optional<Swap> GreedyBot::Choose(MapController& map, InputProcessorMatch3& resolver, const Contance& level) {
+std::optional<Swap> GreedyBot::Choose(MapController& map, const Contance& level) {
   FindEffectiveSwaps(map, board_, swaps_);
   evaluator_.ReadGoals(level);
   std::optional<Swap> best;
   int bestValue = -1;
   for (const Swap& swap : swaps_) {
-    const int value = evaluator_.Evaluate(swap, board_, resolver);
+    const int value = evaluator_.Evaluate(swap, board_);
     if (value > bestValue) {
       bestValue = value;
       best = swap;

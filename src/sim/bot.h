@@ -15,7 +15,6 @@
 
 namespace orchard {
 class GamePlayScene;
-class InputProcessorMatch3;
 class MapController;
 struct Contance;
 }
@@ -50,8 +49,8 @@ class RandomBot final : public Bot {
 class GreedyBot final : public Bot {
  public:
   std::optional<Swap> Choose(GamePlayScene& scene) override;
-  // The same on a board of its own: `resolver` finds the matches, `level` has the goals.
-  std::optional<Swap> Choose(MapController& map, InputProcessorMatch3& resolver, const Contance& level);
+  // The same on a board of its own: `level` has the goals.
+  std::optional<Swap> Choose(MapController& map, const Contance& level);
 
  private:
   SwapEvaluator evaluator_;

@@ -1,57 +1,52 @@
 #include "sim/effective_swaps.h"
 
+#include <array>
+#include <bit>
+
 #include "sim/board_snapshot.h"
-#include "turn/board_walk.h"
-#include "turn/map_condition_checker_shapes.h"
 #include "turn/map_controller.h"
 
 namespace orchard::sim {
 namespace {
 
-using Cell = BoardSnapshot::Cell;
-using Test = BoardSnapshot::Test;
+using Row = BoardSnapshot::Row;
+using Mark = BoardSnapshot::Mark;
 
-constexpr Direction kSides[] = {Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT};
-
-// The piece of a cell, if it is a hit piece, as the shape tests ask about it.
-struct Mover {
-  Cell cell;
-  bool hit;
-  Test test;
+// Per side a piece comes from (the side of its new cell where it lay), the
+// cells of a row where a piece of one kind closes a shape on arriving: a run
+// of three, or with squares a 2x2 square, as ClosesRun and ClosesSquare count
+// them. The side it came from holds the other piece after the swap.
+struct Closing {
+  Row fromTop = 0;
+  Row fromBottom = 0;
+  Row fromLeft = 0;
+  Row fromRight = 0;
 };
 
-Mover MoverAt(const BoardSnapshot& board, Cell cell) {
-  const bool hit = board.IsHit(cell);
-  return {cell, hit, hit ? board.TestOf(cell) : Test{}};
-}
-
-// A run or a square through `target` needs a piece of the mover's kind right
-// beside it (the cell it comes from aside): without one the shape tests can
-// only say no, so they need not be asked.
-bool MayCloseShape(const BoardSnapshot& board, const Mover& mover, Cell target, Direction comeDir) {
-  if (!mover.hit) return false;
-  for (const Direction side : kSides) {
-    if (side != comeDir && board.SameKind(mover.test, board.Next(target, side))) return true;
-  }
-  return false;
-}
-
-// Either piece, moved into the other's cell, closes the shape there
-// (MapConditionChecker::SwapClosesShape on the snapshot).
-template <typename Closes>
-bool SwapClosesShape(const BoardSnapshot& board, const Mover& first, const Mover& second, Direction toSecond,
-                     Closes closes) {
-  const Direction toFirst = Grid::GetOpposedDir(toSecond);
-  return (first.hit && closes(board, first.test, second.cell, toFirst)) ||
-         (second.hit && closes(board, second.test, first.cell, toSecond));
-}
-
-bool ClosesRunOn(const BoardSnapshot& board, const Test& test, Cell target, Direction comeDir) {
-  return ClosesRun(board, test, target, comeDir);
-}
-
-bool ClosesSquareOn(const BoardSnapshot& board, const Test& test, Cell target, Direction comeDir) {
-  return ClosesSquare(board, test, target, comeDir);
+Closing ClosingIn(const BoardSnapshot& board, std::size_t kind, int row, bool squares) {
+  const BoardSnapshot::Row* members = board.Members(kind) + row;
+  // Column c lies at bit c + 1: a neighbour on the left is one bit lower.
+  const Row here = members[0];
+  const Row above = members[1];
+  const Row below = members[-1];
+  const Row left = here << 1;
+  const Row right = here >> 1;
+  const Row upRun = above & members[2];
+  const Row downRun = below & members[-2];
+  const Row vertical = upRun | (above & below) | downRun;
+  const Row leftRun = left & (here << 2);
+  const Row rightRun = right & (here >> 2);
+  const Row horizontal = leftRun | (left & right) | rightRun;
+  // The corners of GameConstants::CORNER_ARRAY.
+  const Row square = squares ? ~Row{0} : Row{0};
+  const Row topLeft = left & above & (above << 1) & square;
+  const Row topRight = right & above & (above >> 1) & square;
+  const Row bottomRight = right & below & (below >> 1) & square;
+  const Row bottomLeft = left & below & (below << 1) & square;
+  return {.fromTop = downRun | horizontal | bottomRight | bottomLeft,
+          .fromBottom = upRun | horizontal | topLeft | topRight,
+          .fromLeft = vertical | rightRun | topRight | bottomRight,
+          .fromRight = vertical | leftRun | topLeft | bottomLeft};
 }
 
 }  // namespace
@@ -61,25 +56,48 @@ void FindEffectiveSwaps(const MapController& map, BoardSnapshot& board, std::vec
   if (map.mapConditionChecker == nullptr) return;
   const bool squares = map.mapConditionCheckerMatch2x2 != nullptr;
   board.Take(map);
-  for (int row = 0; row < board.Height(); ++row) {
-    for (int column = 0; column < board.Width(); ++column) {
-      const Cell cell = board.At(column, row);
-      if (!board.Free(cell)) continue;
-      const Mover first = MoverAt(board, cell);
-      for (const Direction dir : {Direction::RIGHT, Direction::TOP}) {
-        const Cell partner = board.Next(cell, dir);
-        if (!board.Free(partner)) continue;
-        const Mover second = MoverAt(board, partner);
-        const bool combines = SwapCombines(*board.Piece(cell), *board.Piece(partner));
-        if (!combines && !MayCloseShape(board, first, partner, Grid::GetOpposedDir(dir)) &&
-            !MayCloseShape(board, second, cell, dir)) {
-          continue;
-        }
-        if (combines || SwapClosesShape(board, first, second, dir, ClosesRunOn) ||
-            (squares && SwapClosesShape(board, first, second, dir, ClosesSquareOn))) {
-          swaps.push_back({board.GridAt(cell), board.GridAt(partner)});
-        }
-      }
+  std::array<std::size_t, BoardSnapshot::kKinds> kinds{};
+  std::size_t kindCount = 0;
+  for (std::size_t kind = 0; kind < BoardSnapshot::kKinds; ++kind) {
+    if (board.Tested(kind)) kinds[kindCount++] = kind;
+  }
+  // Rows of the padded array, from the first row of cells up; `closing`
+  // holds each kind's for the current row.
+  std::array<Closing, BoardSnapshot::kKinds> closing{};
+  for (std::size_t i = 0; i < kindCount; ++i) closing[i] = ClosingIn(board, kinds[i], 1, squares);
+  for (int row = 1; row <= board.Height(); ++row) {
+    // The first cells of the pairs that do something: with the cell on the right, and with the one above.
+    Row rightward = 0;
+    Row upward = 0;
+    for (std::size_t i = 0; i < kindCount; ++i) {
+      const Closing& here = closing[i];
+      const Closing above = ClosingIn(board, kinds[i], row + 1, squares);
+      const Row testers = board.Testers(kinds[i], row);
+      rightward |= (testers & (here.fromLeft >> 1)) | ((testers >> 1) & here.fromRight);
+      upward |= (testers & above.fromBottom) | (board.Testers(kinds[i], row + 1) & here.fromTop);
+      closing[i] = above;
+    }
+    const auto marked = [&](Mark mark, int at) { return board.Marked(mark, at); };
+    // SwapCombines.
+    const Row special = marked(Mark::ColorSpecial, row);
+    const Row colored = marked(Mark::ColoredHit, row);
+    const Row activable = marked(Mark::Activable, row);
+    const Row specialAbove = marked(Mark::ColorSpecial, row + 1);
+    const Row coloredAbove = marked(Mark::ColoredHit, row + 1);
+    rightward |= (special & (colored >> 1)) | ((special >> 1) & colored) | (activable & (activable >> 1));
+    upward |= (special & coloredAbove) | (specialAbove & colored) | (activable & marked(Mark::Activable, row + 1));
+    const Row free = marked(Mark::Free, row);
+    rightward &= free & (free >> 1);
+    upward &= free & marked(Mark::Free, row + 1);
+    for (Row pairs = rightward | upward; pairs != 0; pairs &= pairs - 1) {
+      const int bit = std::countr_zero(pairs);
+      const BoardSnapshot::Cell cell = board.At(bit - 1, row - 1);
+      const Row mask = Row{1} << bit;
+      const auto add = [&](Direction dir) {
+        swaps.push_back({board.GridAt(cell), board.GridAt(board.Next(cell, dir))});
+      };
+      if ((rightward & mask) != 0) add(Direction::RIGHT);
+      if ((upward & mask) != 0) add(Direction::TOP);
     }
   }
 }

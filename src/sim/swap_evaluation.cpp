@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 #include "board/grid.h"
 #include "board/tile_names.h"
 #include "level/contance.h"
 #include "sim/board_snapshot.h"
 #include "turn/board_walk.h"
-#include "turn/input_processor_match3.h"
+#include "turn/match_search.h"
 #include "turn/map_condition_checker_shapes.h"
 
 namespace orchard::sim {
@@ -18,17 +17,27 @@ namespace {
 using TileType = TileData::TileType;
 using Cell = BoardSnapshot::Cell;
 
-// The swap made for a moment, pieces only: the match search reads nothing else.
-class TrialSwap {
+// The snapshot with the swap made, pieces only: the match search reads
+// nothing else. It steps past a cell only through one that joins, so it
+// never walks beyond the snapshot's border.
+class SwappedBoard {
  public:
-  TrialSwap(Grid& a, Grid& b) : a_(a), b_(b) { std::swap(a_.tile, b_.tile); }
-  ~TrialSwap() { std::swap(a_.tile, b_.tile); }
-  TrialSwap(const TrialSwap&) = delete;
-  TrialSwap& operator=(const TrialSwap&) = delete;
+  using Cell = BoardSnapshot::Cell;
+  SwappedBoard(const BoardSnapshot& board, Cell a, Cell b) : board_(board), a_(a), b_(b) {}
+  Cell Neighbour(Cell cell, Direction dir) const { return board_.Next(cell, dir); }
+  bool Joins(MatchBoard::Match match, Cell cell) const {
+    return (board_.KeyAt(Source(cell)) & match.mask) == match.want;
+  }
+  Grid* CellAt(Cell cell) const { return board_.GridAt(cell); }
+  const Tile* Piece(Cell cell) const { return board_.Piece(Source(cell)); }
 
  private:
-  Grid& a_;
-  Grid& b_;
+  // The cell whose piece lies in `cell` after the swap.
+  Cell Source(Cell cell) const { return cell == a_ ? b_ : (cell == b_ ? a_ : cell); }
+
+  const BoardSnapshot& board_;
+  Cell a_;
+  Cell b_;
 };
 
 // As the turn engine upgrades the centre of a match (see MapController::UpgradeTile).
@@ -39,18 +48,6 @@ int SpecialValue(const MatchInfo& info, const SwapValueWeights& weights) {
   if (info.dirCount == 2) return weights.bomb;
   if (info.lengthCount == 3) return weights.rowOrColumnBreaker;
   return 0;
-}
-
-// Whether the piece moving from `mover` into `target` (coming from `comeDir`)
-// can be part of a match there; when not, the match search finds nothing.
-// That search reads the cell the piece came from, which holds the other piece
-// after the swap, only through a piece of the mover's kind; every other cell
-// it reads is as the snapshot has it, and it joins only pieces of the kind.
-bool MayMatchAfterSwap(const BoardSnapshot& board, Cell mover, Cell target, Direction comeDir) {
-  if (!board.IsHit(mover)) return false;
-  const BoardSnapshot::Test test = board.TestOf(mover);
-  return board.SameKind(test, target) || ClosesRun(board, test, target, comeDir) ||
-         ClosesSquare(board, test, target, comeDir);
 }
 
 template <std::size_t N, typename Enum>
@@ -99,7 +96,7 @@ std::uint32_t SwapEvaluator::NewMarks(std::size_t cells) {
   return lastMark_ - 1;
 }
 
-int SwapEvaluator::Evaluate(const Swap& swap, const BoardSnapshot& board, InputProcessorMatch3& resolver) {
+int SwapEvaluator::Evaluate(const Swap& swap, const BoardSnapshot& board) {
   const SwapValueWeights& weights = weights_;
   const Cell first = board.At(*swap.first);
   const Cell second = board.At(*swap.second);
@@ -109,43 +106,37 @@ int SwapEvaluator::Evaluate(const Swap& swap, const BoardSnapshot& board, InputP
   if (t1->isSpecialActivable && t2->isSpecialActivable) return weights.specialCombination;
   if (SwapCombines(*t1, *t2)) return weights.colorCombination;
 
-  const Direction toSecond = swap.first->GetDirOfGrid(swap.second);
-  const struct {
-    Cell mover;
-    Cell target;
-    Direction comeDir;
-  } moves[] = {{second, first, toSecond}, {first, second, Grid::GetOpposedDir(toSecond)}};
-
+  // Each piece searched for in the cell it moves into, as FindMatchInfoAt would on the swapped board.
+  const SwappedBoard swapped(board, first, second);
+  const Cell targets[] = {first, second};
   int value = 0;
   std::vector<Grid*>& matched = matched_;
   matched.clear();
   const std::uint32_t inMatch = NewMarks(board.Cells());
   const std::uint32_t beside = inMatch + 1;
-  {
-    const TrialSwap trial(*swap.first, *swap.second);
-    for (const auto& move : moves) {
-      if (!MayMatchAfterSwap(board, move.mover, move.target, move.comeDir)) continue;
-      Grid* cell = board.GridAt(move.target);
-      found_.clear();
-      const MatchInfo info = resolver.FindMatchInfoAt(cell, found_);
-      if (info.lengthCount < 2 && !info.hitMatch2x2) continue;
-      value += SpecialValue(info, weights);
-      found_.push_back(cell);
-      for (Grid* member : found_) {
-        std::uint32_t& mark = marks_[static_cast<std::size_t>(board.At(*member))];
-        if (mark == inMatch) continue;
-        mark = inMatch;
-        matched.push_back(member);
-      }
+  for (const Cell target : targets) {
+    const Tile* piece = swapped.Piece(target);
+    if (!piece->isHit) continue;
+    found_.clear();
+    const MatchInfo info = SearchMatch(swapped, MatchBoard::MatchOf(*piece), target, found_,
+                                       {findMatchTempList_, addMagnetList_, match2x2List_});
+    if (info.lengthCount < 2 && !info.hitMatch2x2) continue;
+    value += SpecialValue(info, weights);
+    found_.push_back(board.GridAt(target));
+    for (Grid* member : found_) {
+      std::uint32_t& mark = marks_[static_cast<std::size_t>(board.At(*member))];
+      if (mark == inMatch) continue;
+      mark = inMatch;
+      matched.push_back(member);
     }
-    for (Grid* cell : matched) {
-      const Tile* piece = PieceOf(cell);
-      if (piece == nullptr) continue;
-      value += weights.piece;
-      if (goals_.Contains(*cell, *piece)) value += weights.goalItem;
-      if (cell->gridData.gridDynamicType != GridData::GridDynamicType::NORMAL_GRID) value += weights.blocker;
-      if (IsInIceCage(*piece)) value += weights.blocker;
-    }
+  }
+  for (Grid* cell : matched) {
+    const Tile* piece = swapped.Piece(board.At(*cell));
+    if (piece == nullptr) continue;
+    value += weights.piece;
+    if (goals_.Contains(*cell, *piece)) value += weights.goalItem;
+    if (cell->gridData.gridDynamicType != GridData::GridDynamicType::NORMAL_GRID) value += weights.blocker;
+    if (IsInIceCage(*piece)) value += weights.blocker;
   }
   // Blockers beside the match react to the pieces cleared next to them.
   for (Grid* cell : matched) {

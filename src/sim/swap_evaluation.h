@@ -11,7 +11,6 @@
 namespace orchard {
 struct Contance;
 class Grid;
-class InputProcessorMatch3;
 class Tile;
 }  // namespace orchard
 
@@ -54,9 +53,9 @@ class SwapEvaluator {
   explicit SwapEvaluator(const SwapValueWeights& weights = {}) : weights_(weights) {}
   // Once per choice, before its swaps are evaluated: what the goals collect.
   void ReadGoals(const Contance& level) { goals_.Read(level); }
-  // `board` is a snapshot of the board the swap is made on; `resolver` finds
-  // the matches as the turn engine does. The board is left as it was.
-  int Evaluate(const Swap& swap, const BoardSnapshot& board, InputProcessorMatch3& resolver);
+  // `board` is a snapshot of the board the swap is made on; the matches are
+  // found on it as the turn engine finds them.
+  int Evaluate(const Swap& swap, const BoardSnapshot& board);
 
  private:
   // Two fresh marks, the one returned and the next, for two lists of cells;
@@ -67,6 +66,10 @@ class SwapEvaluator {
   GoalItems goals_;
   std::vector<Grid*> found_;
   std::vector<Grid*> matched_;
+  // The match search's own lists.
+  std::vector<Grid*> findMatchTempList_;
+  std::vector<Grid*> addMagnetList_;
+  std::vector<Grid*> match2x2List_;
   std::vector<std::uint32_t> marks_;  // per snapshot cell, the last mark set on it
   std::uint32_t lastMark_ = 0;
 };

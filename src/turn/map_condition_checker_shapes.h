@@ -1,8 +1,8 @@
 #pragma once
 // The shapes the move checkers look for, written once for any board that can
 // step from a cell to its neighbour and tell whether a cell holds a piece of
-// a given piece's kind: the live board through its cells' links, or a flat
-// copy of it that a bot walks for every pair of neighbours at once.
+// a given piece's kind, such as the live board through its cells' links. The
+// bots' snapshot finds the same shapes for a whole row at once.
 //
 // A Board has types Cell and Test (the piece whose kind is asked about), and
 //   Cell Next(Cell, Direction) const: only asked of a cell of the kind, or of the target;

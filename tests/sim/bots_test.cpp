@@ -24,7 +24,7 @@ int Evaluate(TurnBoard& board, const Swap& swap) {
   snapshot.Take(board.map());
   SwapEvaluator evaluator;
   evaluator.ReadGoals(board.board.session.contance);
-  return evaluator.Evaluate(swap, snapshot, board.resolver);
+  return evaluator.Evaluate(swap, snapshot);
 }
 
 int Value(const std::vector<std::string>& rows, int c1, int r1, int c2, int r2) {
@@ -62,7 +62,7 @@ TEST(Bots, GreedyTakesTheBestSwapAndRandomAnyEffectiveOne) {
                                        At(board, 2, 2, 3, 2)}));
 
   GreedyBot greedy;
-  EXPECT_EQ(greedy.Choose(board.map(), board.resolver, board.board.session.contance), At(board, 2, 1, 2, 2));
+  EXPECT_EQ(greedy.Choose(board.map(), board.board.session.contance), At(board, 2, 1, 2, 2));
 
   RandomBot random(7);
   std::set<Grid*> firsts;
@@ -75,7 +75,7 @@ TEST(Bots, GreedyTakesTheBestSwapAndRandomAnyEffectiveOne) {
   EXPECT_EQ(firsts.size(), 4u) << "every swap gets picked";
 
   TurnBoard stuck({"R G", "G R"});
-  EXPECT_FALSE(greedy.Choose(stuck.map(), stuck.resolver, stuck.board.session.contance).has_value());
+  EXPECT_FALSE(greedy.Choose(stuck.map(), stuck.board.session.contance).has_value());
   EXPECT_FALSE(random.Choose(stuck.map()).has_value());
 }
 
