@@ -98,7 +98,6 @@ class Grid {
 
   // Moves. Each answers the time to wait after the move's own length.
   float MoveTileToCenter(float time, MoveFinishType finishType);
-  // The spawner's entry point lies in the board's plane (z = 0).
   float MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner, float timeToMoveCenterGrid,
                             MoveFinishType finishType, bool isSoundDrop);
   float MoveTileThroughPortal(Vec3 portalInPosition, Vec3 portalOutPosition, float timeToInPortal,

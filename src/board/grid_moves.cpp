@@ -76,10 +76,8 @@ float Grid::MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner,
   if (piece == nullptr) return 0.0f;
   TimedMove move(session_, piece->node, piece, &piece->moveAction);
   SceneNode& node = piece->node;
-  // The piece waits where it is, then enters at the spawner. The entry lies in
-  // the board's plane; without its z the call fits in place, with no allocation.
-  move.At(timeToMoveToSpawner,
-          [&node, x = spawnerPosition.x, y = spawnerPosition.y] { node.localPosition = Vec3{x, y, 0.0f}; });
+  // The piece waits where it is, then enters at the spawner.
+  move.At(timeToMoveToSpawner, [&node, spawnerPosition] { node.localPosition = spawnerPosition; });
   const float start = timeToMoveToSpawner;
   const bool bounce = finishType == MoveFinishType::BOUNCE;
   if (bounce) move.Squash(start);

@@ -10,7 +10,7 @@ constexpr Vec3 kNormalScale{1.0f, 1.0f, 1.0f};
 
 }  // namespace
 
-void TimedMove::At(float time, std::function<void()> call) {
+void TimedMove::At(float time, Callback call) {
   if (time <= 0.0f) {
     call();
     return;
@@ -18,7 +18,7 @@ void TimedMove::At(float time, std::function<void()> call) {
   After(time, std::move(call));
 }
 
-void TimedMove::After(float time, std::function<void()> call) {
+void TimedMove::After(float time, Callback call) {
   const TaskId id = session_.scheduler.After(time, std::move(call), owner_);
   if (remember_ != nullptr) remember_->AddCall(id);
 }

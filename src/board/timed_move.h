@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "board/move_action.h"
+#include "platform/callback.h"
 #include "platform/scene_node.h"
 #include "platform/vec3.h"
 
@@ -20,9 +21,9 @@ class TimedMove {
       : session_(session), node_(node), owner_(owner), remember_(remember) {}
 
   // Runs `call` at `time`, or at once when that is not in the future.
-  void At(float time, std::function<void()> call);
+  void At(float time, Callback call);
   // A delayed call even at 0 s: it runs with the next due calls.
-  void After(float time, std::function<void()> call);
+  void After(float time, Callback call);
   TweenId Slide(Vec3 to, float duration, float delay, Ease ease, std::function<void()> onArrival = {});
   // At `time` the node stops the running `leg` and appears at `position`.
   void Jump(float time, TweenId leg, Vec3 position);
