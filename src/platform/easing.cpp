@@ -27,9 +27,7 @@ float OutBounce(float t) {
 
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
-  if (t <= 0.0f) return 0.0f;
-  if (t >= 1.0f) return 1.0f;
+float EvaluateCurve(Ease ease, float t) {
   switch (ease) {
     case Ease::Linear:
       return t;

@@ -48,73 +48,78 @@ void TweenRunner::FreeSlot(std::uint32_t slot) {
   free_.push_back(slot);
 }
 
-TweenId TweenRunner::Add(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions&& options) {
+TweenId TweenRunner::Add(SceneNode* node, Property property, Vec3 from, Vec3 to, float duration,
+                         TweenOptions&& options) {
   const std::uint32_t slot = NewSlot();
   Tween& tween = tweens_[slot];
   // Field by field: a slot is reused, and most fields are set anyway.
+  const int loops = options.loops == 0 ? 1 : options.loops;
+  tween.legLength = static_cast<double>(std::max(duration, 0.0f));
+  tween.startTime = clock_.Now() + static_cast<double>(std::max(options.delay, 0.0f));
+  tween.endTime = loops < 0 ? kNever : tween.startTime + tween.legLength * loops;
+  tween.appliedAt = -kNever;
+  tween.from = from;
+  tween.change = to;
+  // Every curve gives 1 at the end of a leg: an even number of ping-pong
+  // legs ends where it began.
+  tween.endCurve = options.loopMode == LoopMode::PingPong && loops % 2 == 0 ? 0.0f : 1.0f;
+  tween.target = property == Property::Scale ? &node->localScale
+                 : property == Property::LocalPosition || property == Property::WorldPosition ? &node->localPosition
+                                                                                               : nullptr;
   tween.node = node;
-  tween.timing = static_cast<std::uint32_t>(timings_.size());
   tween.property = property;
   tween.ease = options.ease;
   tween.loopMode = options.loopMode;
-  tween.fromGiven = false;
-  tween.loops = options.loops == 0 ? 1 : options.loops;
-  tween.duration = std::max(duration, 0.0f);
-  tween.to = to;
-  tween.appliedAt = -kNever;
   if (options.onComplete) tween.onComplete = std::move(options.onComplete);
-  const double start = clock_.Now() + static_cast<double>(std::max(options.delay, 0.0f));
-  const double end = tween.loops < 0 ? kNever : start + static_cast<double>(tween.duration) * tween.loops;
-  const bool started = options.delay <= 0.0f;
-  timings_.push_back({start, end, slot, true, started});
+  order_.push_back(slot);
+  ++active_;
   if (node != nullptr) {
     if (node->animator_ != this) List(*node);
     ++node->animatedTweens_;
   }
-  if (started) {
+  if (options.delay <= 0.0f) {
+    tween.state = State::Running;
     Begin(tween);
-    nextEnd_ = std::min(nextEnd_, end);
+    nextEnd_ = std::min(nextEnd_, tween.endTime);
   } else {
-    nextStart_ = std::min(nextStart_, start);
+    tween.state = State::Waiting;
+    nextStart_ = std::min(nextStart_, tween.startTime);
   }
   return static_cast<TweenId>(tween.generation) << 32 | slot;
 }
 
 TweenId TweenRunner::MoveLocal(SceneNode& node, Vec3 to, float duration, TweenOptions options) {
-  return Add(&node, Property::LocalPosition, to, duration, std::move(options));
+  return Add(&node, Property::LocalPosition, {}, to, duration, std::move(options));
 }
 
 TweenId TweenRunner::Move(SceneNode& node, Vec3 worldTo, float duration, TweenOptions options) {
-  return Add(&node, Property::WorldPosition, worldTo, duration, std::move(options));
+  return Add(&node, Property::WorldPosition, {}, worldTo, duration, std::move(options));
 }
 
 TweenId TweenRunner::Scale(SceneNode& node, Vec3 to, float duration, TweenOptions options) {
-  return Add(&node, Property::Scale, to, duration, std::move(options));
+  return Add(&node, Property::Scale, {}, to, duration, std::move(options));
 }
 
 TweenId TweenRunner::Rotate(SceneNode& node, float toDegrees, float duration, TweenOptions options) {
-  return Add(&node, Property::Rotation, {toDegrees, 0, 0}, duration, std::move(options));
+  return Add(&node, Property::Rotation, {}, {toDegrees, 0, 0}, duration, std::move(options));
 }
 
 TweenId TweenRunner::Fade(SceneNode& node, float toAlpha, float duration, TweenOptions options) {
-  return Add(&node, Property::Alpha, {toAlpha, 0, 0}, duration, std::move(options));
+  return Add(&node, Property::Alpha, {}, {toAlpha, 0, 0}, duration, std::move(options));
 }
 
 TweenId TweenRunner::Value(float from, float to, float duration, std::function<void(float)> setter,
                            TweenOptions options) {
   // No node: nothing to take a start value from, so the order does not matter.
-  const TweenId id = Add(nullptr, Property::Value, {to, 0, 0}, duration, std::move(options));
-  Tween& tween = tweens_[SlotOf(id)];
-  tween.from = {from, 0, 0};
-  tween.fromGiven = true;
-  tween.setter = std::move(setter);
+  const TweenId id = Add(nullptr, Property::Value, {from, 0, 0}, {to, 0, 0}, duration, std::move(options));
+  tweens_[SlotOf(id)].setter = std::move(setter);
   return id;
 }
 
 TweenId TweenRunner::Wait(float duration, std::function<void()> onComplete) {
   TweenOptions options;
   options.onComplete = std::move(onComplete);
-  return Add(nullptr, Property::None, {}, duration, std::move(options));
+  return Add(nullptr, Property::None, {}, {}, duration, std::move(options));
 }
 
 Vec3 TweenRunner::Current(const Tween& tween) const {
@@ -137,15 +142,18 @@ Vec3 TweenRunner::Current(const Tween& tween) const {
 }
 
 void TweenRunner::Begin(Tween& tween) {
-  if (tween.node == nullptr || tween.fromGiven) return;
-  tween.from = Current(tween);
-  if (tween.property == Property::WorldPosition) {
-    // Resolve the world target once, in the parent's space as it is now.
-    const Vec3 saved = tween.node->localPosition;
-    tween.node->SetWorldPosition(tween.to);
-    tween.to = tween.node->localPosition;
-    tween.node->localPosition = saved;
+  Vec3 to = tween.change;
+  if (tween.node != nullptr) {
+    tween.from = Current(tween);
+    if (tween.property == Property::WorldPosition) {
+      // Resolve the world target once, in the parent's space as it is now.
+      const Vec3 saved = tween.node->localPosition;
+      tween.node->SetWorldPosition(to);
+      to = tween.node->localPosition;
+      tween.node->localPosition = saved;
+    }
   }
+  tween.change = to - tween.from;
 }
 
 const TweenRunner::Tween* TweenRunner::Find(TweenId id) const {
@@ -154,42 +162,42 @@ const TweenRunner::Tween* TweenRunner::Find(TweenId id) const {
   return &tweens_[slot];
 }
 
-void TweenRunner::Retire(std::uint32_t slot) {
-  Tween& tween = tweens_[slot];
-  timings_[tween.timing].alive = false;
-  ++dead_;
+void TweenRunner::Retire(Tween& tween) {
+  tween.state = State::Ended;
   ++tween.generation;
+  --active_;
   SceneNode* node = tween.node;
   if (node != nullptr && node->animator_ == this) --node->animatedTweens_;
 }
 
-void TweenRunner::Kill(std::uint32_t slot) {
-  const Timing& timing = timings_[tweens_[slot].timing];
-  if (timing.started ? timing.endTime <= nextEnd_ : timing.startTime <= nextStart_) stale_ = true;
-  Retire(slot);
+void TweenRunner::Kill(Tween& tween) {
+  // Its slot is freed when the next update drops it.
+  if (tween.state == State::Running ? tween.endTime <= nextEnd_ : tween.startTime <= nextStart_) stale_ = true;
+  Retire(tween);
 }
 
 void TweenRunner::Cancel(TweenId id) {
-  if (Find(id) != nullptr) Kill(SlotOf(id));
+  if (Find(id) != nullptr) Kill(tweens_[SlotOf(id)]);
 }
 
 void TweenRunner::CancelAll(const SceneNode& node) {
   // A node another runner or no runner animates has no tweens here, and
   // one whose tweens all ended needs no search.
   if (node.animator_ != this) return;
-  for (std::size_t i = 0; i < timings_.size() && node.animatedTweens_ > 0; ++i) {
-    if (timings_[i].alive && tweens_[timings_[i].slot].node == &node) Kill(timings_[i].slot);
+  for (std::size_t i = 0; i < order_.size() && node.animatedTweens_ > 0; ++i) {
+    Tween& tween = tweens_[order_[i]];
+    if (tween.state != State::Ended && tween.node == &node) Kill(tween);
   }
   Unlist(const_cast<SceneNode&>(node));
 }
 
 bool TweenRunner::IsActive(TweenId id) const { return Find(id) != nullptr; }
 
-float TweenRunner::ProgressAt(const Tween& tween, const Timing& timing, double now) {
+float TweenRunner::ProgressAt(const Tween& tween, double now) {
   float progress = 1.0f;
   int leg = 0;
-  if (tween.duration > 0.0f) {
-    const double legs = (now - timing.startTime) / static_cast<double>(tween.duration);
+  if (tween.legLength > 0.0) {
+    const double legs = (now - tween.startTime) / tween.legLength;
     // Truncation is the floor for the usual, non-negative case, and cheaper.
     leg = legs >= 0.0 ? static_cast<int>(legs) : static_cast<int>(std::floor(legs));
     progress = static_cast<float>(legs - leg);
@@ -198,30 +206,26 @@ float TweenRunner::ProgressAt(const Tween& tween, const Timing& timing, double n
   return tween.loopMode == LoopMode::PingPong && leg % 2 == 1 ? 1.0f - curve : curve;
 }
 
-bool TweenRunner::ApplyAt(Timing timing, double now) {
-  Tween& tween = tweens_[timing.slot];
-  if (tween.property == Property::None) return now >= timing.endTime;
+// The heart of both walks, so inlined into them.
+[[gnu::always_inline]] inline bool TweenRunner::ApplyAt(Tween& tween, std::uint32_t slot, double now) {
   if (now != tween.appliedAt) {
     tween.appliedAt = now;
-    tween.appliedDone = now >= timing.endTime;
-    float eased;
-    if (tween.appliedDone) {
-      // Every curve gives 1 at the end of a leg.
-      eased = tween.loopMode == LoopMode::PingPong && (tween.loops - 1) % 2 == 1 ? 1.0f - 1.0f : 1.0f;
-    } else {
-      eased = ProgressAt(tween, timing, now);
-    }
-    tween.applied = Vec3::Lerp(tween.from, tween.to, eased);
+    tween.appliedDone = now >= tween.endTime;
+    const float eased = tween.appliedDone ? tween.endCurve : ProgressAt(tween, now);
+    tween.applied = tween.from + tween.change * eased;
   }
   const bool done = tween.appliedDone;
+  if (tween.target != nullptr) {
+    *tween.target = tween.applied;
+  } else {
+    ApplyOther(slot);
+  }
+  return done;
+}
+
+void TweenRunner::ApplyOther(std::uint32_t slot) {
+  Tween& tween = tweens_[slot];
   switch (tween.property) {
-    case Property::LocalPosition:
-    case Property::WorldPosition:
-      tween.node->localPosition = tween.applied;
-      break;
-    case Property::Scale:
-      tween.node->localScale = tween.applied;
-      break;
     case Property::Rotation:
       tween.node->localRotation = tween.applied.x;
       break;
@@ -229,81 +233,85 @@ bool TweenRunner::ApplyAt(Timing timing, double now) {
       tween.node->alpha = tween.applied.x;
       break;
     case Property::Value:
-      // The setter may add tweens: `tween` is gone after.
-      if (tween.setter) tween.setter(tween.applied.x);
+      if (tween.setter) {
+        // The setter may add tweens, which may move the slots: it runs from here.
+        std::function<void(float)> setter = std::move(tween.setter);
+        setter(tween.applied.x);
+        tweens_[slot].setter = std::move(setter);
+      }
       break;
+    case Property::LocalPosition:
+    case Property::WorldPosition:
+    case Property::Scale:
     case Property::None:
       break;
   }
-  return done;
 }
 
 void TweenRunner::ApplyValues() {
   const double now = clock_.Now() + kTimeEpsilon;
-  const std::size_t count = timings_.size();
+  const std::size_t count = order_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (timings_[i].alive && timings_[i].started) ApplyAt(timings_[i], now);
+    const std::uint32_t slot = order_[i];
+    if (tweens_[slot].state == State::Running) ApplyAt(tweens_[slot], slot, now);
   }
 }
 
 void TweenRunner::Update() {
   const double now = clock_.Now() + kTimeEpsilon;
-  // The walk finds the next start and end anew; tweens added meanwhile (by
-  // value setters) wait for the next update.
+  // The walk finds the next start and end anew and drops the ended tweens;
+  // tweens added meanwhile (by value setters) wait for the next update.
   nextEnd_ = kNever;
   nextStart_ = kNever;
   stale_ = false;
-  const std::size_t count = timings_.size();
+  const std::size_t count = order_.size();
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    if (!timings_[i].alive) continue;
-    const std::uint32_t slot = timings_[i].slot;
-    if (!timings_[i].started) {
-      if (now < timings_[i].startTime) {
-        nextStart_ = std::min(nextStart_, timings_[i].startTime);
+    const std::uint32_t slot = order_[i];
+    Tween& tween = tweens_[slot];
+    if (tween.state != State::Running) {
+      if (tween.state == State::Ended) {  // cancelled
+        FreeSlot(slot);
         continue;
       }
-      timings_[i].started = true;
-      Begin(tweens_[slot]);
+      if (now < tween.startTime) {
+        nextStart_ = std::min(nextStart_, tween.startTime);
+        order_[kept++] = slot;
+        continue;
+      }
+      tween.state = State::Running;
+      Begin(tween);
     }
-    if (ApplyAt(timings_[i], now)) {
-      if (timings_[i].alive) Retire(slot);  // unless its own setter cancelled it
-      if (tweens_[slot].onComplete) {
-        finished_.push_back({timings_[i].endTime, i, slot});
+    const bool done = ApplyAt(tween, slot, now);
+    Tween& applied = tweens_[slot];
+    if (done) {
+      if (applied.state != State::Ended) Retire(applied);  // unless its own setter cancelled it
+      if (applied.onComplete) {
+        finished_.push_back({applied.endTime, slot});
       } else {
         FreeSlot(slot);
       }
-    } else if (timings_[i].alive) {
-      nextEnd_ = std::min(nextEnd_, timings_[i].endTime);
+    } else if (applied.state != State::Ended) {
+      nextEnd_ = std::min(nextEnd_, applied.endTime);
+      order_[kept++] = slot;
+    } else {
+      FreeSlot(slot);
     }
   }
-  if (dead_ * 2 > timings_.size()) DropDead();
+  order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(kept), order_.begin() + static_cast<std::ptrdiff_t>(count));
   CallCompletions();
-}
-
-void TweenRunner::DropDead() {
-  std::size_t kept = 0;
-  for (const Timing& timing : timings_) {
-    if (!timing.alive) continue;
-    tweens_[timing.slot].timing = static_cast<std::uint32_t>(kept);
-    timings_[kept++] = timing;
-  }
-  timings_.resize(kept);
-  dead_ = 0;
 }
 
 void TweenRunner::CallCompletions() {
   if (finished_.empty()) return;
   std::vector<Finished> finished;
   finished.swap(finished_);  // keeps its storage from update to update
-  // Few end at once: an insertion sort, earliest end first, then the older.
+  // Few end at once: an insertion sort, earliest end first, then the older
+  // (the walk listed them oldest first).
   for (std::size_t i = 1; i < finished.size(); ++i) {
     const Finished entry = finished[i];
     std::size_t j = i;
-    for (; j > 0 && (finished[j - 1].end != entry.end ? entry.end < finished[j - 1].end
-                                                      : entry.made < finished[j - 1].made);
-         --j) {
-      finished[j] = finished[j - 1];
-    }
+    for (; j > 0 && entry.end < finished[j - 1].end; --j) finished[j] = finished[j - 1];
     finished[j] = entry;
   }
   for (const Finished& entry : finished) {
@@ -319,12 +327,12 @@ std::optional<double> TweenRunner::NextEventTime() const {
   if (stale_) {
     nextEnd_ = kNever;
     nextStart_ = kNever;
-    for (const Timing& timing : timings_) {
-      if (!timing.alive) continue;
-      if (timing.started) {
-        nextEnd_ = std::min(nextEnd_, timing.endTime);
-      } else {
-        nextStart_ = std::min(nextStart_, timing.startTime);
+    for (const std::uint32_t slot : order_) {
+      const Tween& tween = tweens_[slot];
+      if (tween.state == State::Running) {
+        nextEnd_ = std::min(nextEnd_, tween.endTime);
+      } else if (tween.state == State::Waiting) {
+        nextStart_ = std::min(nextStart_, tween.startTime);
       }
     }
     stale_ = false;

@@ -47,7 +47,7 @@ class TweenRunner {
   void Cancel(TweenId id);
   void CancelAll(const SceneNode& node);
   bool IsActive(TweenId id) const;
-  std::size_t ActiveCount() const { return timings_.size() - dead_; }
+  std::size_t ActiveCount() const { return active_; }
 
   // Starts the tweens whose delay is over, applies the values at the clock's
   // time and calls the completions of the tweens that ended, earliest end first.
@@ -61,75 +61,72 @@ class TweenRunner {
 
  private:
   enum class Property : std::uint8_t { LocalPosition, WorldPosition, Scale, Rotation, Alpha, Value, None };
+  enum class State : std::uint8_t { Waiting, Running, Ended };
   static constexpr double kNever = std::numeric_limits<double>::infinity();
 
-  // What a frame looks at for every tween, in the order the tweens were made:
-  // a tween that starts reads the values the earlier ones have just written.
-  struct Timing {
-    double startTime;
-    double endTime;  // of the last leg; kNever when it loops for ever
-    std::uint32_t slot;
-    bool alive;
-    bool started;
-  };
-  // The rest lives in reused slots; an id is the slot and the slot's
-  // generation, which moves on when the tween ends.
+  // A tween lives in a reused slot; an id is the slot and the slot's
+  // generation, which moves on when the tween ends. What a frame reads comes first.
   struct Tween {
+    double startTime = 0.0;
+    double endTime = 0.0;  // of the last leg; kNever when it loops for ever
+    double legLength = 0.0;
+    // The last moment applied and what it gave: a tween is applied again at
+    // the same moment whenever several frames run there.
+    double appliedAt = -kNever;
+    Vec3 applied;
+    Vec3 from;
+    Vec3 change;  // the target until the tween starts, then the way from `from` to it
+    float endCurve = 1.0f;  // the curve's value at the end of the last leg
+    Vec3* target = nullptr;  // the node's position or scale; other properties take the long way
     SceneNode* node = nullptr;
-    std::uint32_t generation = 1;
-    std::uint32_t timing = 0;  // where its timing is listed
+    State state = State::Ended;
+    bool appliedDone = false;
     Property property = Property::None;
     Ease ease = Ease::Linear;
     LoopMode loopMode = LoopMode::PingPong;
-    bool fromGiven = false;
-    int loops = 1;
-    float duration = 0.0f;
-    Vec3 from;
-    Vec3 to;
-    // The last moment applied and what it gave: a tween is applied again at
-    // the same moment whenever several frames run there.
-    bool appliedDone = false;
-    double appliedAt = -kNever;
-    Vec3 applied;
+    std::uint32_t generation = 1;
     std::function<void(float)> setter;
     std::function<void()> onComplete;
   };
   struct Finished {
     double end;
-    std::size_t made;  // where it stood in the walk: earlier is older
     std::uint32_t slot;
   };
 
-  TweenId Add(SceneNode* node, Property property, Vec3 to, float duration, TweenOptions&& options);
+  // `from` is the start value of a tween without a node.
+  TweenId Add(SceneNode* node, Property property, Vec3 from, Vec3 to, float duration, TweenOptions&& options);
   std::uint32_t NewSlot();
   void FreeSlot(std::uint32_t slot);
   // The slot of a live tween of that id.
   const Tween* Find(TweenId id) const;
   // Ends a tween. Retire leaves the cached next times alone, for a tween
   // that ends as it is walked.
-  void Kill(std::uint32_t slot);
-  void Retire(std::uint32_t slot);
+  void Kill(Tween& tween);
+  void Retire(Tween& tween);
   // Keeps the list of nodes animated here (until their tweens are all
   // cancelled), which the runner unhooks when it goes.
   void List(SceneNode& node);
   void Unlist(SceneNode& node);
   void Begin(Tween& tween);
-  // The value at `now`; true when the tween has ended by then.
-  // Takes the timing by value: a value setter may add tweens.
-  bool ApplyAt(Timing timing, double now);
+  // The value at `now`; true when the tween has ended by then. A value
+  // setter may add tweens: look the tween up again after.
+  bool ApplyAt(Tween& tween, std::uint32_t slot, double now);
+  void ApplyOther(std::uint32_t slot);
   // The eased progress at `now` of a tween that has not ended.
-  static float ProgressAt(const Tween& tween, const Timing& timing, double now);
+  static float ProgressAt(const Tween& tween, double now);
   Vec3 Current(const Tween& tween) const;
-  void DropDead();
   void CallCompletions();
 
   const Clock& clock_;
-  std::vector<Timing> timings_;
-  std::size_t dead_ = 0;  // timings no longer alive, dropped once they are many
   std::vector<Tween> tweens_;
   std::vector<std::uint32_t> free_;
+  // The slots of the tweens in the order they were made, the cancelled ones
+  // until the next update drops them: a tween that starts reads the values
+  // the earlier ones have just written.
+  std::vector<std::uint32_t> order_;
   std::vector<Finished> finished_;
   std::vector<SceneNode*> animated_;  // each node knows its slot
+  std::size_t active_ = 0;
   // The earliest end of a running tween and start of a waiting one, or an
   // earlier time while a rescan is owed (kept exact when asked for).
   mutable double nextEnd_ = kNever;
