@@ -21,6 +21,18 @@ constexpr int kCascadeSquareScore = 85;
 
 using match_search::Append;
 
+// The board as ReadAll last read it, for a cascade's checks between its reads.
+class BoardAsRead {
+ public:
+  using Cell = MatchBoard::Cell;
+  explicit BoardAsRead(const MatchBoard& board) : board_(board) {}
+  Cell Neighbour(Cell cell, Direction dir) const { return board_.Neighbour(cell, dir); }
+  bool Joins(MatchBoard::Match match, Cell cell) const { return board_.JoinsAsRead(match, cell); }
+
+ private:
+  const MatchBoard& board_;
+};
+
 // The search may list a cell more than once; each is resolved once, in the
 // order it first appeared.
 void RemoveRepeats(std::vector<Grid*>& cells) {
@@ -77,13 +89,14 @@ bool InputProcessorMatch3::ProcessSwap(Grid* grid1, Grid* grid2) {
 bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGrids) {
   bool any = false;
   board_.ReadAll();
+  const BoardAsRead asRead(board_);
   for (Grid* cell : needCheckGrids) {
     if (cell == nullptr || cell->IsHole()) continue;
     const int at = board_.IndexOf(cell);
     if (board_.KnownWithoutMatch(at)) continue;
     // Most cells start no match: the board as read tells, without the full search.
     const std::optional<MatchBoard::Match> starter = board_.StarterAt(at);
-    if (!starter || !MayMatch(board_, *starter, at) || !MatchAt(cell, at, false, Direction::UNKNOWN)) {
+    if (!starter || !MayMatch(asRead, *starter, at) || !MatchAt(cell, at, false, Direction::UNKNOWN)) {
       board_.FoundNoMatch(at);
       continue;
     }

@@ -35,6 +35,11 @@ MatchBoard::Match MatchOfKind(std::uint32_t kind) {
   return {kJoinable | kTypeBits, kJoinable | (kind & kTypeBits)};
 }
 
+inline std::uint32_t PieceKey(const Tile* piece) {
+  if (piece == nullptr || !piece->isHit || piece->isMoving || piece->isOnClearingProcess) return 0;
+  return kJoinable | (piece->isTransforming ? kTransforming : 0u) | KindBits(*piece);
+}
+
 }  // namespace
 
 MatchBoard::Match MatchBoard::MatchOf(const Tile& origin) { return MatchOfKind(KindBits(origin)); }
@@ -45,13 +50,10 @@ std::optional<MatchBoard::Match> MatchBoard::StarterAt(int index) {
   return MatchOfKind(key);
 }
 
-std::uint32_t MatchBoard::KeyOfPiece(const Tile* piece) {
-  if (piece == nullptr || !piece->isHit || piece->isMoving || piece->isOnClearingProcess) return 0;
-  return kJoinable | (piece->isTransforming ? kTransforming : 0u) | KindBits(*piece);
-}
+std::uint32_t MatchBoard::KeyOfPiece(const Tile* piece) { return PieceKey(piece); }
 
 std::uint32_t MatchBoard::KeyOf(int index) const {
-  return static_cast<std::size_t>(index) < size_ ? KeyOfPiece(PieceOf(CellAt(index))) : 0;
+  return static_cast<std::size_t>(index) < size_ ? PieceKey(PieceOf(CellAt(index))) : 0;
 }
 
 void MatchBoard::Forget() {
@@ -61,11 +63,17 @@ void MatchBoard::Forget() {
 
 void MatchBoard::ReadAll() {
   Forget();
-  for (std::size_t index = 0; index < size_; ++index) {
-    const std::uint32_t key = KeyOf(static_cast<int>(index));
-    reads_[index] = {key, epoch_};
-    if (key == seen_[index]) continue;
-    seen_[index] = key;
+  // Held locally: the tables do not move while they are read.
+  const std::uint32_t epoch = epoch_;
+  const std::size_t size = size_;
+  const std::unique_ptr<Grid>* cells = cells_.data();
+  Read* reads = reads_.data();
+  std::uint32_t* seen = seen_.data();
+  for (std::size_t index = 0; index < size; ++index) {
+    const std::uint32_t key = PieceKey(PieceOf(cells[index].get()));
+    reads[index] = {key, epoch};
+    if (key == seen[index]) continue;
+    seen[index] = key;
     ForgetNoMatchAround(static_cast<int>(index));
   }
 }

@@ -64,6 +64,10 @@ class MatchBoard {
   Grid* CellAt(int index) const { return cells_[static_cast<std::size_t>(index)].get(); }
   // The cell's piece may join a match now, and matches what `match` asks for.
   bool Joins(Match match, int index) { return (KeyAt(index) & match.mask) == match.want; }
+  // The same on the board as ReadAll last read it, when nothing has changed since.
+  bool JoinsAsRead(Match match, int index) const {
+    return (reads_[static_cast<std::size_t>(index)].key & match.mask) == match.want;
+  }
 
  private:
   static constexpr std::size_t kDirections = 10;

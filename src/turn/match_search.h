@@ -40,14 +40,6 @@ struct MatchScratch {
 
 namespace match_search {
 
-constexpr bool IsSide(Direction dir) {
-  const auto& sides = GameConstants::DIRECTIONS_SWAPPABLE;
-  return std::find(sides.begin(), sides.end(), dir) != sides.end();
-}
-// MayMatch reads a corner's first two directions from the sides it asked.
-static_assert(std::all_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(),
-                          [](const auto& corner) { return IsSide(corner[0]) && IsSide(corner[1]); }));
-
 inline void Append(std::vector<Grid*>& to, const std::vector<Grid*>& from) {
   to.insert(to.end(), from.begin(), from.end());
 }
@@ -62,26 +54,29 @@ inline bool Contains(const std::vector<Grid*>& cells, const Grid* cell) {
 // a corner. Without one the full search finds nothing; most cells have none.
 template <typename Board>
 bool MayMatch(Board& board, MatchBoard::Match match, typename Board::Cell at) {
-  // Each side is asked once; runs and squares all start at a side.
-  std::array<bool, Grid::DIR_NUM> side{};
-  bool anySide = false;
-  for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
-    side[static_cast<std::size_t>(dir)] = board.Joins(match, board.Neighbour(at, dir));
-    anySide = anySide || side[static_cast<std::size_t>(dir)];
+  const auto joins = [&](typename Board::Cell cell) { return board.Joins(match, cell); };
+  // Runs and squares all start at a side; each side is asked once.
+  const auto top = board.Neighbour(at, Direction::TOP);
+  const auto bottom = board.Neighbour(at, Direction::BOTTOM);
+  const auto left = board.Neighbour(at, Direction::LEFT);
+  const auto right = board.Neighbour(at, Direction::RIGHT);
+  const bool up = joins(top);
+  const bool down = joins(bottom);
+  const bool before = joins(left);
+  const bool after = joins(right);
+  if (!(up || down || before || after)) return false;
+  if ((up && down) || (before && after)) return true;
+  if ((up && joins(board.Neighbour(top, Direction::TOP))) ||
+      (down && joins(board.Neighbour(bottom, Direction::BOTTOM))) ||
+      (before && joins(board.Neighbour(left, Direction::LEFT))) ||
+      (after && joins(board.Neighbour(right, Direction::RIGHT)))) {
+    return true;
   }
-  if (!anySide) return false;
-  const auto sideJoins = [&side](Direction dir) { return side[static_cast<std::size_t>(dir)]; };
-  const auto joinsTwoAway = [&](Direction dir) {
-    return board.Joins(match, board.Neighbour(board.Neighbour(at, dir), dir));
-  };
-  for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
-    const Direction back = Grid::GetOpposedDir(axis);
-    if (sideJoins(axis) && (sideJoins(back) || joinsTwoAway(axis))) return true;
-    if (sideJoins(back) && joinsTwoAway(back)) return true;
-  }
-  return std::any_of(GameConstants::CORNER_ARRAY.begin(), GameConstants::CORNER_ARRAY.end(), [&](const auto& corner) {
-    return sideJoins(corner[0]) && sideJoins(corner[1]) && board.Joins(match, board.Neighbour(at, corner[2]));
-  });
+  // The corners of GameConstants::CORNER_ARRAY.
+  return (before && up && joins(board.Neighbour(at, Direction::TOP_LEFT))) ||
+         (after && up && joins(board.Neighbour(at, Direction::TOP_RIGHT))) ||
+         (after && down && joins(board.Neighbour(at, Direction::BOTTOM_RIGHT))) ||
+         (down && before && joins(board.Neighbour(at, Direction::BOTTOM_LEFT)));
 }
 
 // Walks from the cell `from` in `dir` over pieces that join, into `run`.
