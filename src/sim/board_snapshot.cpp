@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 
 #include "board/tile.h"
 #include "turn/board_walk.h"
 #include "turn/map_controller.h"
-#include "turn/match_board.h"
 
 namespace orchard::sim {
 namespace {
@@ -63,6 +63,11 @@ void BoardSnapshot::Take(const MapController& map) {
     testers_[kind * RowStride() + row] |= bit;
     testedKinds_ |= 1u << kind;
   }
+}
+
+void BoardSnapshot::SwapPieces(Cell a, Cell b) {
+  std::swap(pieces_[Index(a)], pieces_[Index(b)]);
+  std::swap(keys_[Index(a)], keys_[Index(b)]);
 }
 
 void BoardSnapshot::Reset() {

@@ -13,6 +13,7 @@
 
 #include "board/grid.h"
 #include "board/tile_data.h"
+#include "turn/match_board.h"
 
 namespace orchard {
 class MapController;
@@ -48,8 +49,15 @@ class BoardSnapshot {
   Grid* GridAt(Cell cell) const { return grids_[Index(cell)]; }
   // PieceOf the cell: none for a hole, an empty cell or the border.
   const Tile* Piece(Cell cell) const { return pieces_[Index(cell)]; }
-  // What the cell's piece offers to matches (MatchBoard::KeyOfPiece); none on the border.
-  std::uint32_t KeyAt(Cell cell) const { return keys_[Index(cell)]; }
+  // The board as the match search walks it (see match_search.h): a cell joins
+  // by what its piece offers to matches (MatchBoard::KeyOfPiece); the border
+  // offers nothing. The search steps past a cell only through one that joins,
+  // so it never walks beyond the border.
+  Cell Neighbour(Cell cell, Direction dir) const { return Next(cell, dir); }
+  bool Joins(MatchBoard::Match match, Cell cell) const { return (keys_[Index(cell)] & match.mask) == match.want; }
+  Grid* CellAt(Cell cell) const { return GridAt(cell); }
+  // The two cells' pieces change places, for what the search and Piece tell; again to undo it.
+  void SwapPieces(Cell a, Cell b);
 
   // Rows of the padded array, 0 and Height() + 1 the border; kRowMargin more
   // on either side hold nothing. The cells of each row whose piece the kind's

@@ -17,25 +17,16 @@ namespace {
 using TileType = TileData::TileType;
 using Cell = BoardSnapshot::Cell;
 
-// The snapshot with the swap made, pieces only: the match search reads
-// nothing else. It steps past a cell only through one that joins, so it
-// never walks beyond the snapshot's border.
-class SwappedBoard {
+// The swap made on the snapshot for a moment, pieces only: the match search reads nothing else.
+class TrialSwap {
  public:
-  using Cell = BoardSnapshot::Cell;
-  SwappedBoard(const BoardSnapshot& board, Cell a, Cell b) : board_(board), a_(a), b_(b) {}
-  Cell Neighbour(Cell cell, Direction dir) const { return board_.Next(cell, dir); }
-  bool Joins(MatchBoard::Match match, Cell cell) const {
-    return (board_.KeyAt(Source(cell)) & match.mask) == match.want;
-  }
-  Grid* CellAt(Cell cell) const { return board_.GridAt(cell); }
-  const Tile* Piece(Cell cell) const { return board_.Piece(Source(cell)); }
+  TrialSwap(BoardSnapshot& board, Cell a, Cell b) : board_(board), a_(a), b_(b) { board_.SwapPieces(a_, b_); }
+  ~TrialSwap() { board_.SwapPieces(a_, b_); }
+  TrialSwap(const TrialSwap&) = delete;
+  TrialSwap& operator=(const TrialSwap&) = delete;
 
  private:
-  // The cell whose piece lies in `cell` after the swap.
-  Cell Source(Cell cell) const { return cell == a_ ? b_ : (cell == b_ ? a_ : cell); }
-
-  const BoardSnapshot& board_;
+  BoardSnapshot& board_;
   Cell a_;
   Cell b_;
 };
@@ -96,7 +87,7 @@ std::uint32_t SwapEvaluator::NewMarks(std::size_t cells) {
   return lastMark_ - 1;
 }
 
-int SwapEvaluator::Evaluate(const Swap& swap, const BoardSnapshot& board) {
+int SwapEvaluator::Evaluate(const Swap& swap, BoardSnapshot& board) {
   const SwapValueWeights& weights = weights_;
   const Cell first = board.At(*swap.first);
   const Cell second = board.At(*swap.second);
@@ -106,37 +97,38 @@ int SwapEvaluator::Evaluate(const Swap& swap, const BoardSnapshot& board) {
   if (t1->isSpecialActivable && t2->isSpecialActivable) return weights.specialCombination;
   if (SwapCombines(*t1, *t2)) return weights.colorCombination;
 
-  // Each piece searched for in the cell it moves into, as FindMatchInfoAt would on the swapped board.
-  const SwappedBoard swapped(board, first, second);
-  const Cell targets[] = {first, second};
   int value = 0;
   std::vector<Grid*>& matched = matched_;
   matched.clear();
   const std::uint32_t inMatch = NewMarks(board.Cells());
   const std::uint32_t beside = inMatch + 1;
-  for (const Cell target : targets) {
-    const Tile* piece = swapped.Piece(target);
-    if (!piece->isHit) continue;
-    found_.clear();
-    const MatchInfo info = SearchMatch(swapped, MatchBoard::MatchOf(*piece), target, found_,
-                                       {findMatchTempList_, addMagnetList_, match2x2List_});
-    if (info.lengthCount < 2 && !info.hitMatch2x2) continue;
-    value += SpecialValue(info, weights);
-    found_.push_back(board.GridAt(target));
-    for (Grid* member : found_) {
-      std::uint32_t& mark = marks_[static_cast<std::size_t>(board.At(*member))];
-      if (mark == inMatch) continue;
-      mark = inMatch;
-      matched.push_back(member);
+  {
+    // Each piece searched for in the cell it moves into, as FindMatchInfoAt would on the swapped board.
+    const TrialSwap trial(board, first, second);
+    for (const Cell target : {first, second}) {
+      const Tile* piece = board.Piece(target);
+      if (!piece->isHit) continue;
+      found_.clear();
+      const MatchInfo info = SearchMatch(board, MatchBoard::MatchOf(*piece), target, found_,
+                                         {findMatchTempList_, addMagnetList_, match2x2List_});
+      if (info.lengthCount < 2 && !info.hitMatch2x2) continue;
+      value += SpecialValue(info, weights);
+      found_.push_back(board.GridAt(target));
+      for (Grid* member : found_) {
+        std::uint32_t& mark = marks_[static_cast<std::size_t>(board.At(*member))];
+        if (mark == inMatch) continue;
+        mark = inMatch;
+        matched.push_back(member);
+      }
     }
-  }
-  for (Grid* cell : matched) {
-    const Tile* piece = swapped.Piece(board.At(*cell));
-    if (piece == nullptr) continue;
-    value += weights.piece;
-    if (goals_.Contains(*cell, *piece)) value += weights.goalItem;
-    if (cell->gridData.gridDynamicType != GridData::GridDynamicType::NORMAL_GRID) value += weights.blocker;
-    if (IsInIceCage(*piece)) value += weights.blocker;
+    for (Grid* cell : matched) {
+      const Tile* piece = board.Piece(board.At(*cell));
+      if (piece == nullptr) continue;
+      value += weights.piece;
+      if (goals_.Contains(*cell, *piece)) value += weights.goalItem;
+      if (cell->gridData.gridDynamicType != GridData::GridDynamicType::NORMAL_GRID) value += weights.blocker;
+      if (IsInIceCage(*piece)) value += weights.blocker;
+    }
   }
   // Blockers beside the match react to the pieces cleared next to them.
   for (Grid* cell : matched) {

@@ -54,8 +54,8 @@ class SwapEvaluator {
   // Once per choice, before its swaps are evaluated: what the goals collect.
   void ReadGoals(const Contance& level) { goals_.Read(level); }
   // `board` is a snapshot of the board the swap is made on; the matches are
-  // found on it as the turn engine finds them.
-  int Evaluate(const Swap& swap, const BoardSnapshot& board);
+  // found on it as the turn engine finds them. It is left as it was.
+  int Evaluate(const Swap& swap, BoardSnapshot& board);
 
  private:
   // Two fresh marks, the one returned and the next, for two lists of cells;
