@@ -10,12 +10,6 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kLayerNames{"Default", "Ignore Raycast", "UI", "Grid"};
 
-std::uint32_t Bits(float value) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
 bool Contains(const Collider2D& collider, const NodeTransform& toLocal, Vec3 world) {
   const Vec3 local = toLocal.Apply(world) - collider.offset;
   return std::fabs(local.x) <= collider.size.x * 0.5f && std::fabs(local.y) <= collider.size.y * 0.5f;
@@ -70,47 +64,97 @@ const Collider2D* HitTest::Find(const SceneNode& node) const {
 }
 
 const Collider2D* HitTest::OverlapPoint(Vec3 world, LayerMask mask) const {
+  ++probe_;
   for (std::size_t i = colliders_.size(); i-- > 0;) {
     const Collider2D& collider = colliders_[i];
     if (!mask.Contains(collider.layer)) continue;
+    const SceneNode& node = *collider.node;
+    if (!node.active) continue;
     Placed& placed = placed_[i];
-    const Chain chain = Check(placed, *collider.node);
-    if (chain == Chain::Inactive) continue;
-    if (chain == Chain::Changed) Place(placed, *collider.node);
+    const SceneNode* parent = node.parent();
+    if (placed.kept && placed.parent == parent) {
+      // The common case: a box placed before under the same parent.
+      bool current = placed.own.Matches(node);
+      if (parent != nullptr) {
+        Ancestry& above = ancestries_[placed.ancestry];
+        if (above.checkedAt != probe_) Refresh(above, *parent);
+        if (!above.active) continue;
+        current = current && placed.version == above.version;
+      }
+      if (!current) Place(placed, node, placed.ancestry);
+    } else {
+      std::size_t above = kNoAncestry;
+      if (parent != nullptr) {
+        above = AncestryOf(*parent);
+        Ancestry& ancestry = ancestries_[above];
+        if (ancestry.checkedAt != probe_) Refresh(ancestry, *parent);
+        if (!ancestry.active) continue;
+      }
+      Place(placed, node, above);
+    }
     if (placed.invertible && Contains(collider, placed.toLocal, world)) return &collider;
   }
   return nullptr;
 }
 
-HitTest::Placement HitTest::PlacementOf(const SceneNode& node) {
-  return {&node,
-          {Bits(node.localPosition.x), Bits(node.localPosition.y), Bits(node.localScale.x), Bits(node.localScale.y),
-           Bits(node.localRotation)}};
+HitTest::Placement HitTest::Placement::Of(const SceneNode& node) {
+  Placement placement;
+  placement.node = &node;
+  std::memcpy(&placement.position, &node.localPosition, sizeof placement.position);
+  std::memcpy(&placement.scale, &node.localScale, sizeof placement.scale);
+  std::memcpy(&placement.rotation, &node.localRotation, sizeof placement.rotation);
+  return placement;
 }
 
-bool HitTest::Placement::Of(const SceneNode& other) const {
-  const std::uint32_t changed = (bits[0] ^ Bits(other.localPosition.x)) | (bits[1] ^ Bits(other.localPosition.y)) |
-                                (bits[2] ^ Bits(other.localScale.x)) | (bits[3] ^ Bits(other.localScale.y)) |
-                                (bits[4] ^ Bits(other.localRotation));
-  return node == &other && changed == 0;
+bool HitTest::Placement::Matches(const SceneNode& other) const {
+  const Placement now = Of(other);
+  return ((position ^ now.position) | (scale ^ now.scale) | (rotation ^ now.rotation)) == 0 && node == &other;
 }
 
-HitTest::Chain HitTest::Check(const Placed& placed, const SceneNode& node) {
+std::size_t HitTest::AncestryOf(const SceneNode& parent) const {
+  const auto found = std::find(ancestryParents_.begin(), ancestryParents_.end(), &parent);
+  if (found != ancestryParents_.end()) return static_cast<std::size_t>(found - ancestryParents_.begin());
+  // Parents come and go with the scene: once most listed ones could be gone,
+  // start the list again, and every box looks for its parent anew.
+  if (ancestries_.size() > 2 * colliders_.size() + 8) {
+    ancestries_.clear();
+    ancestryParents_.clear();
+    for (Placed& placed : placed_) placed.kept = false;
+  }
+  ancestries_.emplace_back();
+  ancestryParents_.push_back(&parent);
+  return ancestries_.size() - 1;
+}
+
+void HitTest::Refresh(Ancestry& ancestry, const SceneNode& parent) const {
+  ancestry.checkedAt = probe_;
+  ancestry.active = true;
   bool current = true;
   std::size_t depth = 0;
-  for (const SceneNode* at = &node; at != nullptr; at = at->parent(), ++depth) {
-    if (!at->active) return Chain::Inactive;
-    current = current && depth < placed.depth && placed.chain[depth].Of(*at);
+  for (const SceneNode* at = &parent; at != nullptr; at = at->parent(), ++depth) {
+    if (!at->active) {
+      ancestry.active = false;
+      return;
+    }
+    current = current && depth < ancestry.depth && ancestry.chain[depth].Matches(*at);
   }
-  return current && depth == placed.depth ? Chain::Current : Chain::Changed;
+  if (current && depth == ancestry.depth) return;
+  ancestry.version = ++versions_;
+  ancestry.depth = 0;
+  if (depth > Ancestry::kMaxDepth) return;
+  depth = 0;
+  for (const SceneNode* at = &parent; at != nullptr; at = at->parent()) ancestry.chain[depth++] = Placement::Of(*at);
+  ancestry.depth = depth;
 }
 
-void HitTest::Place(Placed& placed, const SceneNode& node) {
+void HitTest::Place(Placed& placed, const SceneNode& node, std::size_t above) const {
   placed.invertible = NodeTransform::World(node).Invert(placed.toLocal);
-  std::size_t depth = 0;
-  const SceneNode* at = &node;
-  for (; at != nullptr && depth < Placed::kMaxDepth; at = at->parent()) placed.chain[depth++] = PlacementOf(*at);
-  placed.depth = at == nullptr ? depth : 0;
+  placed.own = Placement::Of(node);
+  placed.parent = node.parent();
+  placed.ancestry = above;
+  // Version 0 is never handed out: a chain too deep to keep never matches.
+  placed.version = above != kNoAncestry && ancestries_[above].depth != 0 ? ancestries_[above].version : 0;
+  placed.kept = true;
 }
 
 }  // namespace orchard

@@ -57,30 +57,51 @@ class HitTest {
   const std::vector<Collider2D>& colliders() const { return colliders_; }
 
  private:
+  static constexpr std::size_t kNoAncestry = SIZE_MAX;  // a node without a parent
   // What NodeTransform::Local reads of one node, bit for bit.
   struct Placement {
     const SceneNode* node = nullptr;
-    std::array<std::uint32_t, 5> bits{};
-    bool Of(const SceneNode& other) const;
+    std::uint64_t position = 0;  // x and y
+    std::uint64_t scale = 0;     // x and y
+    std::uint32_t rotation = 0;
+    static Placement Of(const SceneNode& node);
+    bool Matches(const SceneNode& node) const;
   };
-  // A box's world-to-local map and the placements down its node chain it was
-  // made from. Probes come every touch frame and boxes seldom move, so the map
-  // is made again only when one of those placements changed.
-  struct Placed {
-    static constexpr std::size_t kMaxDepth = 4;  // deeper chains are placed anew each probe
+  // The chain above boxes' nodes, from one parent up, as last seen. Boxes of
+  // one board share their parents: each probe looks at a parent's chain once,
+  // not once per box under it, and a box's map stands while its own node and
+  // the version of the chain above it are those it was made from.
+  struct Ancestry {
+    static constexpr std::size_t kMaxDepth = 8;  // deeper chains are never kept
     std::array<Placement, kMaxDepth> chain{};
-    std::size_t depth = 0;  // 0: nothing kept
+    std::size_t depth = 0;  // 0: too deep to keep
+    std::uint64_t version = 0;    // new for each change seen, never reused
+    std::uint64_t checkedAt = 0;  // the probe that last looked
+    bool active = false;          // as that probe saw it
+  };
+  // A box's world-to-local map and what it was made from. Probes come every
+  // touch frame and boxes seldom move, so the map is made again only when one
+  // of those placements changed.
+  struct Placed {
+    Placement own;
+    const SceneNode* parent = nullptr;
+    std::size_t ancestry = kNoAncestry;  // of `parent`, while kept
+    std::uint64_t version = 0;  // of that ancestry when made
+    bool kept = false;
     bool invertible = false;
     NodeTransform toLocal;
   };
-  enum class Chain { Inactive, Current, Changed };
-  static Placement PlacementOf(const SceneNode& node);
-  // Inactive when a node up the chain is; else whether `placed` was made from the chain as it stands.
-  static Chain Check(const Placed& placed, const SceneNode& node);
-  static void Place(Placed& placed, const SceneNode& node);
+  // The ancestry entry of `parent`, made when it has none.
+  std::size_t AncestryOf(const SceneNode& parent) const;
+  void Refresh(Ancestry& ancestry, const SceneNode& parent) const;
+  void Place(Placed& placed, const SceneNode& node, std::size_t above) const;
 
   std::vector<Collider2D> colliders_;
   mutable std::vector<Placed> placed_;  // one per collider
+  mutable std::vector<Ancestry> ancestries_;
+  mutable std::vector<const SceneNode*> ancestryParents_;  // the parent of each ancestry
+  mutable std::uint64_t probe_ = 0;
+  mutable std::uint64_t versions_ = 0;  // versions handed out
 };
 
 }  // namespace orchard

@@ -30,10 +30,6 @@ NodeTransform NodeTransform::Then(const NodeTransform& child) const {
           b * child.c + d * child.d,          a * child.tx + c * child.ty + tx,  b * child.tx + d * child.ty + ty};
 }
 
-Vec3 NodeTransform::Apply(Vec3 local) const {
-  return {a * local.x + c * local.y + tx, b * local.x + d * local.y + ty, local.z};
-}
-
 bool NodeTransform::Invert(NodeTransform& inverse) const {
   const float determinant = a * d - b * c;
   if (std::fabs(determinant) < 1e-12f) return false;

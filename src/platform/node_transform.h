@@ -17,7 +17,8 @@ struct NodeTransform {
   static NodeTransform World(const SceneNode& node);
 
   NodeTransform Then(const NodeTransform& child) const;  // this * child
-  Vec3 Apply(Vec3 local) const;
+  // Inline: the hit test maps every probe into many boxes.
+  Vec3 Apply(Vec3 local) const { return {a * local.x + c * local.y + tx, b * local.x + d * local.y + ty, local.z}; }
   // None when the map collapses a direction (a scale of 0).
   bool Invert(NodeTransform& inverse) const;
 

@@ -99,6 +99,44 @@ const Collider2D* Expected(const HitTest& hits, Vec3 world, LayerMask mask) {
   return nullptr;
 }
 
+// The node of the box a probe finds, if any.
+const SceneNode* NodeAt(const HitTest& hits, Vec3 point, LayerMask mask) {
+  const Collider2D* found = hits.OverlapPoint(point, mask);
+  return found != nullptr ? found->node : nullptr;
+}
+
+float Draw(Random& random, int low, int high) { return static_cast<float>(random.Range(low, high)) / 8.0f; }
+
+// Four probes at random points, each checked against the answer from scratch.
+void ProbeAndCompare(const HitTest& hits, Random& random, LayerMask mask, int round, int& hitsSeen) {
+  for (int probe = 0; probe < 4; ++probe) {
+    const Vec3 point{Draw(random, -24, 24), Draw(random, -24, 24), 0};
+    const Collider2D* found = hits.OverlapPoint(point, mask);
+    ASSERT_EQ(found, Expected(hits, point, mask)) << "round " << round << " at " << point.x << "," << point.y;
+    hitsSeen += found != nullptr;
+  }
+}
+
+// One random change to a node's placement or activity, or none.
+void Change(SceneNode& node, Random& random) {
+  switch (random.Range(0, 5)) {
+    case 0:
+      node.localPosition = {Draw(random, -16, 16), Draw(random, -16, 16), 0};
+      break;
+    case 1:
+      node.localScale = {Draw(random, -4, 20), Draw(random, -4, 20), 1};  // 0 among them: a box shrunk to nothing
+      break;
+    case 2:
+      node.localRotation = Draw(random, -720, 720);
+      break;
+    case 3:
+      node.active = random.Range(0, 4) != 0;
+      break;
+    default:
+      break;  // nothing changes: the kept answers stand
+  }
+}
+
 // Probes keep what they worked out about each box between calls; whatever
 // moves, turns, scales, changes parent or goes inactive between two probes,
 // on the box's node or up its chain, is seen by the next.
@@ -117,37 +155,126 @@ TEST(HitTest, SeesEveryChangeMadeBetweenProbes) {
     hits.Add(cells[i], grid, {1.2f, 1.2f, 0});  // overlapping neighbours
   }
   Random random(11);
-  const auto draw = [&random](int low, int high) { return static_cast<float>(random.Range(low, high)) / 8.0f; };
   int hitsSeen = 0;
   for (int round = 0; round < 3000; ++round) {
     const bool onParent = random.Range(0, 3) == 0;
     SceneNode& node = onParent ? parents[static_cast<std::size_t>(random.Range(0, 4))]
                                : cells[static_cast<std::size_t>(random.Range(0, 12))];
-    switch (random.Range(0, 7)) {
+    if (!onParent && random.Range(0, 7) == 0) {
+      node.SetParent(&parents[static_cast<std::size_t>(random.Range(0, 4))]);
+    } else {
+      Change(node, random);
+    }
+    ProbeAndCompare(hits, random, mask, round, hitsSeen);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(hitsSeen, 500) << "a fair share of the probes hit a box";
+}
+
+// A chain deeper than any kept is still followed to its root: a move of the
+// root, or of a node halfway up, moves the box at its foot.
+TEST(HitTest, SeesChangesFarUpADeepChain) {
+  std::array<SceneNode, 12> chain;
+  for (std::size_t i = 1; i < chain.size(); ++i) chain[i].SetParent(&chain[i - 1]);
+  HitTest hits;
+  hits.Add(chain.back(), LayerMask::NameToLayer("Grid"));
+  const LayerMask mask = LayerMask::GetMask({"Grid"});
+  EXPECT_EQ(NodeAt(hits, {0.2f, 0.2f, 0}, mask), &chain.back());
+  chain[0].localPosition = {5, 0, 0};
+  EXPECT_EQ(NodeAt(hits, {0.2f, 0.2f, 0}, mask), nullptr);
+  EXPECT_EQ(NodeAt(hits, {5.2f, 0.2f, 0}, mask), &chain.back());
+  chain[6].localScale = {4, 4, 1};
+  EXPECT_EQ(NodeAt(hits, {6.8f, 1.8f, 0}, mask), &chain.back());
+  chain[3].active = false;
+  EXPECT_EQ(NodeAt(hits, {5.2f, 0.2f, 0}, mask), nullptr);
+}
+
+// Probes that stop early leave what they know of other boxes' parents
+// unchecked; while they pass through many parents the list of parents is
+// started again, and a box's parent that moved meanwhile is still seen to.
+TEST(HitTest, SeesAMoveMadeWhileManyOtherParentsCameAndWent) {
+  SceneNode still{"still parent"};
+  SceneNode under{"under"};
+  under.SetParent(&still);
+  std::vector<SceneNode> passing(40);
+  SceneNode wanderer{"wanderer"};
+  wanderer.localPosition = {10, 0, 0};
+  HitTest hits;
+  const int grid = LayerMask::NameToLayer("Grid");
+  const LayerMask mask = LayerMask::GetMask({"Grid"});
+  hits.Add(under, grid);
+  hits.Add(wanderer, grid);  // probed first: a probe that hits it stops there
+  EXPECT_EQ(NodeAt(hits, {0.2f, 0.2f, 0}, mask), &under);
+  still.localPosition = {3, 0, 0};
+  for (SceneNode& parent : passing) {
+    wanderer.SetParent(&parent);
+    ASSERT_EQ(NodeAt(hits, {10.2f, 0.2f, 0}, mask), &wanderer);
+  }
+  EXPECT_EQ(NodeAt(hits, {0.2f, 0.2f, 0}, mask), nullptr);
+  EXPECT_EQ(NodeAt(hits, {3.2f, 0.2f, 0}, mask), &under);
+}
+
+// Boxes share the chains above them, and what a probe learnt about a shared
+// chain stands for every box under it: changes up a shared chain, parents
+// rebuilt into other shapes (some deeper than anything kept), many parents
+// over time, boxes taken off and put back and probes with other masks that
+// pass some boxes by are all seen.
+TEST(HitTest, SeesChangesToTheChainsBoxesShare) {
+  std::array<SceneNode, 10> spine;  // a chain of ten when all linked
+  std::vector<SceneNode> loose(40);  // parents hung off the spine
+  std::vector<SceneNode> cells(12);
+  for (std::size_t i = 1; i < spine.size(); ++i) spine[i].SetParent(&spine[i - 1]);
+  Random random(23);
+  const auto spineNode = [&] { return &spine[static_cast<std::size_t>(random.Range(0, 10))]; };
+  for (SceneNode& parent : loose) parent.SetParent(spineNode());
+  const auto anyParent = [&]() -> SceneNode* {
+    return random.Range(0, 3) == 0 ? spineNode() : &loose[static_cast<std::size_t>(random.Range(0, 40))];
+  };
+  HitTest hits;
+  const int grid = LayerMask::NameToLayer("Grid");
+  const int ui = LayerMask::NameToLayer("UI");
+  const LayerMask gridOnly = LayerMask::GetMask({"Grid"});
+  const LayerMask both = LayerMask::GetMask({"Grid", "UI"});
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    cells[i].SetParent(&loose[i % 3]);  // most boxes under a few parents, as on a board
+    cells[i].localPosition = {static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 1.0f, 0};
+    hits.Add(cells[i], grid, {1.2f, 1.2f, 0});
+  }
+  int hitsSeen = 0;
+  for (int round = 0; round < 4000; ++round) {
+    SceneNode& cell = cells[static_cast<std::size_t>(random.Range(0, 12))];
+    switch (random.Range(0, 8)) {
       case 0:
-        node.localPosition = {draw(-16, 16), draw(-16, 16), 0};
+        cell.SetParent(anyParent());
         break;
-      case 1:
-        node.localScale = {draw(-4, 20), draw(-4, 20), 1};  // 0 among them: a box shrunk to nothing
+      case 1: {
+        // A spine node moves up or down the spine, or off it: chains change shape and depth.
+        const auto at = static_cast<std::size_t>(random.Range(1, 10));
+        spine[at].SetParent(random.Range(0, 4) == 0 ? nullptr : &spine[static_cast<std::size_t>(random.Range(0, static_cast<int>(at)))]);
         break;
+      }
       case 2:
-        node.localRotation = draw(-720, 720);
+        loose[static_cast<std::size_t>(random.Range(0, 40))].SetParent(spineNode());
         break;
       case 3:
-        node.active = random.Range(0, 4) != 0;
+        hits.SetLayer(cell, random.Range(0, 2) == 0 ? grid : ui);
         break;
       case 4:
-        if (!onParent) node.SetParent(&parents[static_cast<std::size_t>(random.Range(0, 4))]);
+        hits.Remove(cell);
+        hits.Add(cell, grid, {1.2f, 1.2f, 0});
+        break;
+      case 5:
+        Change(*spineNode(), random);
+        break;
+      case 6:
+        Change(loose[static_cast<std::size_t>(random.Range(0, 3))], random);
         break;
       default:
-        break;  // nothing changes: the kept answers stand
+        Change(cell, random);
+        break;
     }
-    for (int probe = 0; probe < 4; ++probe) {
-      const Vec3 point{draw(-24, 24), draw(-24, 24), 0};
-      const Collider2D* found = hits.OverlapPoint(point, mask);
-      ASSERT_EQ(found, Expected(hits, point, mask)) << "round " << round << " at " << point.x << "," << point.y;
-      hitsSeen += found != nullptr;
-    }
+    ProbeAndCompare(hits, random, random.Range(0, 3) == 0 ? gridOnly : both, round, hitsSeen);
+    if (HasFatalFailure()) return;
   }
   EXPECT_GT(hitsSeen, 500) << "a fair share of the probes hit a box";
 }
