@@ -99,6 +99,34 @@ TEST(TilePool, APieceBeyondTheIdleLimitIsDestroyed) {
   EXPECT_EQ(board.pool.OwnedCount(), 200u);
 }
 
+TEST(TilePool, APieceDestroyedMidMoveLeavesNothingRunningAndItsRoomMakesABlankPiece) {
+  BoardFixture board(1, 1);
+  for (int i = 0; i < 200; ++i) board.pool.AddTileToPool(&board.pool.NewTile());
+  Tile& doomed = board.Place(0, 0, TileType::row_breaker, TileData::TileColor::red, 2);
+  doomed.mainRender.sprite = "row_breaker_red";
+  board.At(0, 0).MoveTileToCenter(1.0f, Tile::MoveFinishType::BOUNCE);
+  board.At(0, 0).SetTile(nullptr, false);
+  Tile* const room = &doomed;
+  board.pool.AddTileToPool(&doomed);
+  EXPECT_EQ(board.pool.OwnedCount(), 200u);
+
+  board.Step(1.5f);
+  EXPECT_EQ(board.events.Count("landed"), 0) << "its move died with it";
+
+  Tile& fresh = board.pool.NewTile();
+  EXPECT_EQ(&fresh, room);
+  EXPECT_EQ(board.pool.OwnedCount(), 201u);
+  EXPECT_EQ(fresh.tileData, TileData{});
+  EXPECT_FALSE(fresh.isMoving || fresh.isHit || fresh.isSpecialActivable);
+  EXPECT_TRUE(fresh.moveAction.Empty());
+  EXPECT_EQ(fresh.grid, nullptr);
+  EXPECT_EQ(fresh.node.parent(), nullptr);
+  EXPECT_EQ(fresh.mainRender.parent(), &fresh.node);
+  EXPECT_EQ(fresh.mainRender.sprite, "");
+  EXPECT_EQ(fresh.node.localScale, (Vec3{1, 1, 1}));
+  EXPECT_EQ(&fresh.pool(), &board.pool);
+}
+
 TEST(TilePool, APieceOfAnotherPoolIsNotTaken) {
   BoardFixture board(1, 1);
   TilePool other(board.session);
