@@ -123,17 +123,15 @@ TweenId TweenRunner::Wait(float duration, std::function<void()> onComplete) {
 }
 
 Vec3 TweenRunner::Current(const Tween& tween) const {
-  const SceneNode& node = *tween.node;
+  // Position and scale are read through the target.
   switch (tween.property) {
+    case Property::Rotation:
+      return {tween.node->localRotation, 0, 0};
+    case Property::Alpha:
+      return {tween.node->alpha, 0, 0};
     case Property::LocalPosition:
     case Property::WorldPosition:
-      return node.localPosition;
     case Property::Scale:
-      return node.localScale;
-    case Property::Rotation:
-      return {node.localRotation, 0, 0};
-    case Property::Alpha:
-      return {node.alpha, 0, 0};
     case Property::Value:
     case Property::None:
       break;
@@ -143,8 +141,8 @@ Vec3 TweenRunner::Current(const Tween& tween) const {
 
 void TweenRunner::Begin(Tween& tween) {
   Vec3 to = tween.change;
-  if (tween.node != nullptr) {
-    tween.from = Current(tween);
+  if (tween.target != nullptr) {
+    tween.from = *tween.target;
     if (tween.property == Property::WorldPosition) {
       // Resolve the world target once, in the parent's space as it is now.
       const Vec3 saved = tween.node->localPosition;
@@ -152,6 +150,8 @@ void TweenRunner::Begin(Tween& tween) {
       to = tween.node->localPosition;
       tween.node->localPosition = saved;
     }
+  } else if (tween.node != nullptr) {
+    tween.from = Current(tween);
   }
   tween.change = to - tween.from;
 }
@@ -207,20 +207,15 @@ float TweenRunner::ProgressAt(const Tween& tween, double now) {
 }
 
 // The heart of both walks, so inlined into them.
-[[gnu::always_inline]] inline bool TweenRunner::ApplyAt(Tween& tween, std::uint32_t slot, double now) {
+[[gnu::always_inline]] inline bool TweenRunner::Advance(Tween& tween, double now) {
   if (now != tween.appliedAt) {
     tween.appliedAt = now;
     tween.appliedDone = now >= tween.endTime;
     const float eased = tween.appliedDone ? tween.endCurve : ProgressAt(tween, now);
     tween.applied = tween.from + tween.change * eased;
   }
-  const bool done = tween.appliedDone;
-  if (tween.target != nullptr) {
-    *tween.target = tween.applied;
-  } else {
-    ApplyOther(slot);
-  }
-  return done;
+  if (tween.target != nullptr) *tween.target = tween.applied;
+  return tween.appliedDone;
 }
 
 void TweenRunner::ApplyOther(std::uint32_t slot) {
@@ -251,9 +246,20 @@ void TweenRunner::ApplyOther(std::uint32_t slot) {
 void TweenRunner::ApplyValues() {
   const double now = clock_.Now() + kTimeEpsilon;
   const std::size_t count = order_.size();
+  // In locals, or the stores into the nodes would have them fetched anew
+  // every time; only a value setter may move them.
+  Tween* tweens = tweens_.data();
+  const std::uint32_t* order = order_.data();
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t slot = order_[i];
-    if (tweens_[slot].state == State::Running) ApplyAt(tweens_[slot], slot, now);
+    const std::uint32_t slot = order[i];
+    Tween& tween = tweens[slot];
+    if (tween.state != State::Running) continue;
+    Advance(tween, now);
+    if (tween.target == nullptr) {
+      ApplyOther(slot);
+      tweens = tweens_.data();
+      order = order_.data();
+    }
   }
 }
 
@@ -264,40 +270,58 @@ void TweenRunner::Update() {
   nextEnd_ = kNever;
   nextStart_ = kNever;
   stale_ = false;
+  double nextEnd = kNever;
+  double nextStart = kNever;
   const std::size_t count = order_.size();
   std::size_t kept = 0;
+  // In locals, as in ApplyValues; a freed slot's callables run their
+  // destructors, so they are fetched again after those too.
+  Tween* tweens = tweens_.data();
+  std::uint32_t* order = order_.data();
+  const auto free = [&](std::uint32_t slot) {
+    FreeSlot(slot);
+    tweens = tweens_.data();
+    order = order_.data();
+  };
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t slot = order_[i];
-    Tween& tween = tweens_[slot];
-    if (tween.state != State::Running) {
-      if (tween.state == State::Ended) {  // cancelled
-        FreeSlot(slot);
+    const std::uint32_t slot = order[i];
+    Tween* tween = &tweens[slot];
+    if (tween->state != State::Running) {
+      if (tween->state == State::Ended) {  // cancelled
+        free(slot);
         continue;
       }
-      if (now < tween.startTime) {
-        nextStart_ = std::min(nextStart_, tween.startTime);
-        order_[kept++] = slot;
+      if (now < tween->startTime) {
+        nextStart = std::min(nextStart, tween->startTime);
+        order[kept++] = slot;
         continue;
       }
-      tween.state = State::Running;
-      Begin(tween);
+      tween->state = State::Running;
+      Begin(*tween);
     }
-    const bool done = ApplyAt(tween, slot, now);
-    Tween& applied = tweens_[slot];
+    const bool done = Advance(*tween, now);
+    if (tween->target == nullptr) {
+      ApplyOther(slot);
+      tweens = tweens_.data();
+      order = order_.data();
+      tween = &tweens[slot];
+    }
     if (done) {
-      if (applied.state != State::Ended) Retire(applied);  // unless its own setter cancelled it
-      if (applied.onComplete) {
-        finished_.push_back({applied.endTime, slot});
+      if (tween->state != State::Ended) Retire(*tween);  // unless its own setter cancelled it
+      if (tween->onComplete) {
+        finished_.push_back({tween->endTime, slot});
       } else {
-        FreeSlot(slot);
+        free(slot);
       }
-    } else if (applied.state != State::Ended) {
-      nextEnd_ = std::min(nextEnd_, applied.endTime);
-      order_[kept++] = slot;
+    } else if (tween->state != State::Ended) {
+      nextEnd = std::min(nextEnd, tween->endTime);
+      order[kept++] = slot;
     } else {
-      FreeSlot(slot);
+      free(slot);
     }
   }
+  nextEnd_ = std::min(nextEnd_, nextEnd);
+  nextStart_ = std::min(nextStart_, nextStart);
   order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(kept), order_.begin() + static_cast<std::ptrdiff_t>(count));
   CallCompletions();
 }

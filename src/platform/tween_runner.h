@@ -108,9 +108,11 @@ class TweenRunner {
   void List(SceneNode& node);
   void Unlist(SceneNode& node);
   void Begin(Tween& tween);
-  // The value at `now`; true when the tween has ended by then. A value
-  // setter may add tweens: look the tween up again after.
-  bool ApplyAt(Tween& tween, std::uint32_t slot, double now);
+  // Brings the value to `now` and sets it on the node's position or scale;
+  // true when the tween has ended by then. The other properties then take
+  // ApplyOther, after which the tween is to be looked up again: a value
+  // setter may add tweens.
+  static bool Advance(Tween& tween, double now);
   void ApplyOther(std::uint32_t slot);
   // The eased progress at `now` of a tween that has not ended.
   static float ProgressAt(const Tween& tween, double now);
