@@ -41,7 +41,8 @@ std::uint32_t TweenRunner::NewSlot() {
   return slot;
 }
 
-void TweenRunner::FreeSlot(std::uint32_t slot) {
+// Every ended tween passes here, mostly from the walk.
+[[gnu::always_inline]] inline void TweenRunner::FreeSlot(std::uint32_t slot) {
   Tween& tween = tweens_[slot];
   if (tween.setter) tween.setter = nullptr;
   if (tween.onComplete) tween.onComplete = nullptr;
@@ -70,7 +71,8 @@ TweenId TweenRunner::Add(SceneNode* node, Property property, Vec3 from, Vec3 to,
   tween.property = property;
   tween.ease = options.ease;
   tween.loopMode = options.loopMode;
-  if (options.onComplete) tween.onComplete = std::move(options.onComplete);
+  // A free slot holds no callable: a swap moves it in without a move's checks.
+  if (options.onComplete) tween.onComplete.swap(options.onComplete);
   order_.push_back(slot);
   ++active_;
   if (node != nullptr) {
@@ -195,15 +197,22 @@ bool TweenRunner::IsActive(TweenId id) const { return Find(id) != nullptr; }
 
 float TweenRunner::ProgressAt(const Tween& tween, double now) {
   float progress = 1.0f;
-  int leg = 0;
+  bool oddLeg = false;
   if (tween.legLength > 0.0) {
     const double legs = (now - tween.startTime) / tween.legLength;
-    // Truncation is the floor for the usual, non-negative case, and cheaper.
-    leg = legs >= 0.0 ? static_cast<int>(legs) : static_cast<int>(std::floor(legs));
+    // Truncation is the floor for the usual, non-negative case, and cheaper;
+    // a leg before the start (a clock set back) counts as even.
+    int leg;
+    if (legs >= 0.0) {
+      leg = static_cast<int>(legs);
+      oddLeg = (leg & 1) != 0;
+    } else {
+      leg = static_cast<int>(std::floor(legs));
+    }
     progress = static_cast<float>(legs - leg);
   }
   const float curve = Evaluate(tween.ease, progress);
-  return tween.loopMode == LoopMode::PingPong && leg % 2 == 1 ? 1.0f - curve : curve;
+  return tween.loopMode == LoopMode::PingPong && oddLeg ? 1.0f - curve : curve;
 }
 
 // The heart of both walks, so inlined into them.
@@ -267,8 +276,11 @@ void TweenRunner::Update() {
   const double now = clock_.Now() + kTimeEpsilon;
   // The walk finds the next start and end anew and drops the ended tweens;
   // tweens added meanwhile (by value setters) wait for the next update.
+  // When no delay ends now, the waiting tweens keep their place and the
+  // next start stays as it is (it is exact unless a cancel made it stale).
+  const bool startsDue = !(now < nextStart_) || stale_;
   nextEnd_ = kNever;
-  nextStart_ = kNever;
+  if (startsDue) nextStart_ = kNever;
   stale_ = false;
   double nextEnd = kNever;
   double nextStart = kNever;
@@ -291,7 +303,7 @@ void TweenRunner::Update() {
         free(slot);
         continue;
       }
-      if (now < tween->startTime) {
+      if (!startsDue || now < tween->startTime) {
         nextStart = std::min(nextStart, tween->startTime);
         order[kept++] = slot;
         continue;
