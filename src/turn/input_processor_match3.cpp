@@ -95,7 +95,7 @@ bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGri
     const int at = board_.IndexOf(cell);
     if (board_.KnownWithoutMatch(at)) continue;
     // Most cells start no match: the board as read tells, without the full search.
-    const std::optional<MatchBoard::Match> starter = board_.StarterAt(at);
+    const std::optional<MatchBoard::Match> starter = board_.StarterAsRead(at);
     if (!starter || !MayMatch(asRead, *starter, at) || !MatchAt(cell, at, false, Direction::UNKNOWN)) {
       board_.FoundNoMatch(at);
       continue;

@@ -8,16 +8,7 @@
 namespace orchard {
 namespace {
 
-// A key: whether the piece may join a match now, whether its colour counts,
-// its colour and its type; and whether it is changing kind, which keeps it
-// from starting a match of its own but not from joining one.
-constexpr std::uint32_t kJoinable = 1u << 31;
-constexpr std::uint32_t kColored = 1u << 30;
-constexpr std::uint32_t kTransforming = 1u << 29;
-constexpr int kColorShift = 8;
-constexpr std::uint32_t kTypeBits = 0xFFu;
-constexpr std::uint32_t kColorBits = 0xFFu << kColorShift;
-static_assert(TileData::TILE_TYPE_COUNT <= 256 && TileData::TILE_COLOR_COUNT <= 256);
+using namespace match_key;
 
 std::uint32_t TypeBits(const Tile& piece) { return static_cast<std::uint32_t>(piece.tileData.tileType) & kTypeBits; }
 std::uint32_t ColorBits(const Tile& piece) {
@@ -28,13 +19,6 @@ std::uint32_t KindBits(const Tile& piece) {
   return (piece.isColored ? kColored : 0u) | ColorBits(piece) | TypeBits(piece);
 }
 
-// A coloured piece matches coloured pieces of its colour, any other piece its
-// type, as Tile::CheckSameHit decides.
-MatchBoard::Match MatchOfKind(std::uint32_t kind) {
-  if ((kind & kColored) != 0) return {kJoinable | kColored | kColorBits, kJoinable | (kind & (kColored | kColorBits))};
-  return {kJoinable | kTypeBits, kJoinable | (kind & kTypeBits)};
-}
-
 inline std::uint32_t PieceKey(const Tile* piece) {
   if (piece == nullptr || !piece->isHit || piece->isMoving || piece->isOnClearingProcess) return 0;
   return kJoinable | (piece->isTransforming ? kTransforming : 0u) | KindBits(*piece);
@@ -43,12 +27,6 @@ inline std::uint32_t PieceKey(const Tile* piece) {
 }  // namespace
 
 MatchBoard::Match MatchBoard::MatchOf(const Tile& origin) { return MatchOfKind(KindBits(origin)); }
-
-std::optional<MatchBoard::Match> MatchBoard::StarterAt(int index) {
-  const std::uint32_t key = KeyAt(index);
-  if ((key & (kJoinable | kTransforming)) != kJoinable) return std::nullopt;
-  return MatchOfKind(key);
-}
 
 std::uint32_t MatchBoard::KeyOfPiece(const Tile* piece) { return PieceKey(piece); }
 

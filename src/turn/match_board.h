@@ -16,11 +16,25 @@
 #include <vector>
 
 #include "board/grid.h"
+#include "board/tile_data.h"
 #include "level/direction.h"
 
 namespace orchard {
 
 class Tile;
+
+// A key: whether the piece may join a match now, whether its colour counts,
+// its colour and its type; and whether it is changing kind, which keeps it
+// from starting a match of its own but not from joining one.
+namespace match_key {
+constexpr std::uint32_t kJoinable = 1u << 31;
+constexpr std::uint32_t kColored = 1u << 30;
+constexpr std::uint32_t kTransforming = 1u << 29;
+constexpr int kColorShift = 8;
+constexpr std::uint32_t kTypeBits = 0xFFu;
+constexpr std::uint32_t kColorBits = 0xFFu << kColorShift;
+static_assert(TileData::TILE_TYPE_COUNT <= 256 && TileData::TILE_COLOR_COUNT <= 256);
+}  // namespace match_key
 
 class MatchBoard {
  public:
@@ -36,12 +50,18 @@ class MatchBoard {
     std::uint32_t want = 0;
   };
   static Match MatchOf(const Tile& origin);
+  // A coloured piece matches coloured pieces of its colour, any other piece
+  // its type, as Tile::CheckSameHit decides: a key's kind bits say which.
+  static constexpr Match MatchOfKind(std::uint32_t kind) {
+    using namespace match_key;
+    if ((kind & kColored) != 0) {
+      return {kJoinable | kColored | kColorBits, kJoinable | (kind & (kColored | kColorBits))};
+    }
+    return {kJoinable | kTypeBits, kJoinable | (kind & kTypeBits)};
+  }
   // What a piece offers to matches: none (0) for no piece, or one that may
   // not join a match now. A cell joins when (key & mask) == want.
   static std::uint32_t KeyOfPiece(const Tile* piece);
-  // What the cell's piece matches with, when it may start a match now: it
-  // may join one and is not changing kind. Read as last read.
-  std::optional<Match> StarterAt(int index);
 
   // The board may have changed since the last reads: every cell is read again.
   void Forget();
@@ -64,9 +84,15 @@ class MatchBoard {
   Grid* CellAt(int index) const { return cells_[static_cast<std::size_t>(index)].get(); }
   // The cell's piece may join a match now, and matches what `match` asks for.
   bool Joins(Match match, int index) { return (KeyAt(index) & match.mask) == match.want; }
-  // The same on the board as ReadAll last read it, when nothing has changed since.
-  bool JoinsAsRead(Match match, int index) const {
-    return (reads_[static_cast<std::size_t>(index)].key & match.mask) == match.want;
+  // On the board as ReadAll last read it, when nothing has changed since:
+  // the same, and what the cell's piece matches with when it may start a
+  // match now (it may join one and is not changing kind).
+  bool JoinsAsRead(Match match, int index) const { return (KeyAsRead(index) & match.mask) == match.want; }
+  std::optional<Match> StarterAsRead(int index) const {
+    using namespace match_key;
+    const std::uint32_t key = KeyAsRead(index);
+    if ((key & (kJoinable | kTransforming)) != kJoinable) return std::nullopt;
+    return MatchOfKind(key);
   }
 
  private:
@@ -85,6 +111,7 @@ class MatchBoard {
     return read.key;
   }
   std::uint32_t KeyOf(int index) const;
+  std::uint32_t KeyAsRead(int index) const { return reads_[static_cast<std::size_t>(index)].key; }
   // Boards built out of board order, and cells off the board.
   int SearchIndexOf(const Grid* cell) const;
   bool SameBoard() const;
