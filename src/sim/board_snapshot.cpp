@@ -35,34 +35,46 @@ void BoardSnapshot::Take(const MapController& map) {
   } else {
     Reset();
   }
+  // Held locally: the tables do not move while they are written.
+  const std::size_t rows = RowStride();
+  Grid** cells = grids_.data();
+  const Tile** pieces = pieces_.data();
+  std::uint32_t* keys = keys_.data();
+  Row* members = members_.data();
+  Row* testers = testers_.data();
+  Row* marks = marks_.data();
+  std::uint32_t memberKinds = 0;
+  std::uint32_t testedKinds = 0;
   for (const auto& grid : grids) {
     const std::size_t at = Index(At(*grid));
-    grids_[at] = grid.get();
+    cells[at] = grid.get();
     const Tile* piece = PieceOf(grid.get());
-    pieces_[at] = piece;
-    keys_[at] = MatchBoard::KeyOfPiece(piece);
+    pieces[at] = piece;
+    keys[at] = MatchBoard::KeyOfPiece(piece);
     if (piece == nullptr) continue;
     const std::size_t row = RowIndex(grid->gridPosition.row + 1);
     const Row bit = Row{1} << (grid->gridPosition.column + 1);
-    const auto mark = [&](Mark what) { marks_[static_cast<std::size_t>(what) * RowStride() + row] |= bit; };
+    const auto mark = [&](Mark what) { marks[static_cast<std::size_t>(what) * rows + row] |= bit; };
     if (piece->isSwappable && !piece->isMoving && !piece->isOnClearingProcess) mark(Mark::Free);
     if (IsColorSpecial(*piece)) mark(Mark::ColorSpecial);
     if (piece->isSpecialActivable) mark(Mark::Activable);
     if (!piece->isHit) continue;
     const std::size_t typeKind =
         TileData::TILE_COLOR_COUNT + Checked(piece->tileData.tileType, TileData::TILE_TYPE_COUNT);
-    members_[typeKind * RowStride() + row] |= bit;
-    memberKinds_ |= 1u << typeKind;
+    members[typeKind * rows + row] |= bit;
+    memberKinds |= 1u << typeKind;
     std::size_t kind = typeKind;
     if (piece->isColored) {
       kind = Checked(piece->tileData.tileColor, TileData::TILE_COLOR_COUNT);
-      members_[kind * RowStride() + row] |= bit;
-      memberKinds_ |= 1u << kind;
+      members[kind * rows + row] |= bit;
+      memberKinds |= 1u << kind;
       mark(Mark::ColoredHit);
     }
-    testers_[kind * RowStride() + row] |= bit;
-    testedKinds_ |= 1u << kind;
+    testers[kind * rows + row] |= bit;
+    testedKinds |= 1u << kind;
   }
+  memberKinds_ = memberKinds;
+  testedKinds_ = testedKinds;
 }
 
 void BoardSnapshot::SwapPieces(Cell a, Cell b) {
@@ -78,8 +90,6 @@ void BoardSnapshot::Reset() {
   members_.assign(kKinds * RowStride(), 0);
   testers_.assign(kKinds * RowStride(), 0);
   marks_.assign(static_cast<std::size_t>(Mark::Count) * RowStride(), 0);
-  testedKinds_ = 0;
-  memberKinds_ = 0;
   for (int dir = 0; dir < Grid::DIR_NUM; ++dir) {
     const Vec3 step = Grid::GetMapStepWithDirection(static_cast<Direction>(dir));
     step_[static_cast<std::size_t>(dir)] = static_cast<int>(step.y) * stride_ + static_cast<int>(step.x);
@@ -97,8 +107,6 @@ void BoardSnapshot::ClearRows() {
   clear(members_, memberKinds_);
   clear(testers_, testedKinds_);
   std::fill(marks_.begin(), marks_.end(), Row{0});
-  testedKinds_ = 0;
-  memberKinds_ = 0;
 }
 
 }  // namespace orchard::sim
