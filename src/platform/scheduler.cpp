@@ -4,15 +4,6 @@
 #include <memory>
 
 namespace orchard {
-namespace {
-
-constexpr std::uint32_t SlotOf(TaskId id) { return static_cast<std::uint32_t>(id & 0xffffffffu); }
-constexpr std::uint32_t GenerationOf(TaskId id) { return static_cast<std::uint32_t>(id >> 32); }
-constexpr TaskId IdOf(std::uint32_t slot, std::uint32_t generation) {
-  return static_cast<TaskId>(generation) << 32 | slot;
-}
-
-}  // namespace
 
 TaskId Scheduler::NewTask(const void* owner) {
   std::uint32_t slot;
@@ -32,12 +23,7 @@ TaskId Scheduler::NewTask(const void* owner) {
   return IdOf(slot, task.generation);
 }
 
-Scheduler::Task* Scheduler::Find(TaskId id) {
-  const std::uint32_t slot = SlotOf(id);
-  if (slot >= tasks_.size()) return nullptr;
-  Task& task = tasks_[slot];
-  return task.live && task.generation == GenerationOf(id) ? &task : nullptr;
-}
+Scheduler::Task* Scheduler::Find(TaskId id) { return IsLive(id) ? &tasks_[SlotOf(id)] : nullptr; }
 
 const Scheduler::Task* Scheduler::Find(TaskId id) const { return const_cast<Scheduler*>(this)->Find(id); }
 
@@ -197,7 +183,7 @@ void Scheduler::RunDue() {
   }
 }
 
-bool Scheduler::HasWaitReadyNow() const {
+bool Scheduler::AnyWaitReadyNow() const {
   for (const TaskId id : polled_) {
     const Task* task = Find(id);
     if (task == nullptr) continue;
@@ -208,10 +194,10 @@ bool Scheduler::HasWaitReadyNow() const {
 }
 
 void Scheduler::DropDeadDue() const {
-  while (!queue_.Empty() && Find(queue_.Front().id) == nullptr) queue_.PopFront();
+  while (!queue_.Empty() && !IsLive(queue_.Front().id)) queue_.PopFront();
 }
 
-std::optional<double> Scheduler::NextDueTime() const {
+std::optional<double> Scheduler::NextLiveDueTime() const {
   DropDeadDue();
   if (queue_.Empty()) return std::nullopt;
   return queue_.Front().time;

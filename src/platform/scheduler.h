@@ -72,12 +72,16 @@ class Scheduler {
   // the routines whose wait condition holds.
   void RunDue();
   // The earliest due time of a timed wait, if any.
-  std::optional<double> NextDueTime() const;
+  std::optional<double> NextDueTime() const {
+    // Asked before every event-driven frame: the front is nearly always live.
+    if (!queue_.Empty() && IsLive(queue_.Front().id)) return queue_.Front().time;
+    return NextLiveDueTime();
+  }
   // Some routine waits on a condition or the next frame, so every frame matters.
   bool HasPolledWaits() const { return !polled_.empty(); }
   // Some routine would go on at the next frame: it waits for the next frame, or
   // its condition holds already. Conditions are tests, so asking is harmless.
-  bool HasWaitReadyNow() const;
+  bool HasWaitReadyNow() const { return !polled_.empty() && AnyWaitReadyNow(); }
 
  private:
   // What only routines need, apart so that the many plain calls stay small.
@@ -109,8 +113,19 @@ class Scheduler {
   void Enqueue(TaskId id, double time);
   void Resume(TaskId id);
   void Park(TaskId id, RoutineStep step);
+  static constexpr std::uint32_t SlotOf(TaskId id) { return static_cast<std::uint32_t>(id & 0xffffffffu); }
+  static constexpr std::uint32_t GenerationOf(TaskId id) { return static_cast<std::uint32_t>(id >> 32); }
+  static constexpr TaskId IdOf(std::uint32_t slot, std::uint32_t generation) {
+    return static_cast<TaskId>(generation) << 32 | slot;
+  }
+  bool IsLive(TaskId id) const {
+    const std::uint32_t slot = SlotOf(id);
+    return slot < tasks_.size() && tasks_[slot].live && tasks_[slot].generation == GenerationOf(id);
+  }
   // Drops queue entries of tasks that are gone, so the next due time is a real one.
   void DropDeadDue() const;
+  std::optional<double> NextLiveDueTime() const;
+  bool AnyWaitReadyNow() const;
 
   const Clock& clock_;
   std::vector<Task> tasks_;
