@@ -27,22 +27,27 @@ Scheduler::Task* Scheduler::Find(TaskId id) { return IsLive(id) ? &tasks_[SlotOf
 
 const Scheduler::Task* Scheduler::Find(TaskId id) const { return const_cast<Scheduler*>(this)->Find(id); }
 
-void Scheduler::Release(Task& task) {
-  const auto slot = static_cast<std::uint32_t>(&task - tasks_.data());
+void Scheduler::Release(std::uint32_t slot) {
+  Task& task = tasks_[slot];
   if (task.owner != nullptr) ownerTasks_.Remove(task.ownerHandle);
-  if (task.named) Unname(IdOf(slot, task.generation));
   task.live = false;
-  task.named = false;
   task.owner = nullptr;
-  task.call = nullptr;
-  task.routine.reset();
+  // Mostly nothing is left: a call that runs is moved out first.
+  if (task.named || task.call || task.routine) DropLeftovers(slot);
   --live_;
   free_.push_back(slot);
 }
 
-void Scheduler::Unname(TaskId id) {
-  const auto named = std::find_if(names_.begin(), names_.end(), [id](const Named& entry) { return entry.id == id; });
-  if (named != names_.end()) names_.erase(named);
+void Scheduler::DropLeftovers(std::uint32_t slot) {
+  Task& task = tasks_[slot];
+  if (task.named) {
+    const TaskId id = IdOf(slot, task.generation);
+    const auto named = std::find_if(names_.begin(), names_.end(), [id](const Named& entry) { return entry.id == id; });
+    if (named != names_.end()) names_.erase(named);
+    task.named = false;
+  }
+  task.call = nullptr;
+  task.routine.reset();
 }
 
 void Scheduler::Enqueue(TaskId id, double time) { queue_.Push(time, id); }
@@ -73,7 +78,7 @@ void Scheduler::CancelInvoke(const void* owner, std::string_view name) {
   for (std::size_t i = names_.size(); i-- > 0;) {
     if (i >= names_.size()) continue;
     Task* task = Find(names_[i].id);
-    if (task != nullptr && task->owner == owner && names_[i].name == name) Release(*task);
+    if (task != nullptr && task->owner == owner && names_[i].name == name) Release(SlotOf(names_[i].id));
   }
 }
 
@@ -99,13 +104,13 @@ TaskId Scheduler::StartSequence(std::vector<Step> steps, const void* owner) {
 }
 
 void Scheduler::Cancel(TaskId id) {
-  if (Task* task = Find(id)) Release(*task);
+  if (IsLive(id)) Release(SlotOf(id));
 }
 
 void Scheduler::CancelAll(const void* owner) {
   if (owner != nullptr && ownerTasks_.Count(owner) == 0) return;
-  for (Task& task : tasks_) {
-    if (task.live && task.owner == owner) Release(task);
+  for (std::uint32_t slot = 0; slot < tasks_.size(); ++slot) {
+    if (tasks_[slot].live && tasks_[slot].owner == owner) Release(slot);
   }
 }
 
@@ -126,7 +131,7 @@ void Scheduler::Park(TaskId id, RoutineStep step) {
   Routine& routine = *task.routine;
   switch (step.kind_) {
     case RoutineStep::Kind::Done:
-      Release(task);
+      Release(SlotOf(id));
       return;
     case RoutineStep::Kind::Seconds:
       Enqueue(id, clock_.Now() + static_cast<double>(std::max(step.seconds_, 0.0f)));
@@ -156,7 +161,7 @@ void Scheduler::RunDue() {
       Resume(id);
     } else {
       Callback call = std::move(task->call);
-      Release(*task);
+      Release(SlotOf(id));
       call();
     }
   }

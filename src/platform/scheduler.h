@@ -108,8 +108,9 @@ class Scheduler {
   TaskId NewTask(const void* owner);
   Task* Find(TaskId id);
   const Task* Find(TaskId id) const;
-  void Release(Task& task);
-  void Unname(TaskId id);
+  void Release(std::uint32_t slot);
+  // What a released task may still hold: a name, a call that never ran, a routine.
+  void DropLeftovers(std::uint32_t slot);
   void Enqueue(TaskId id, double time);
   void Resume(TaskId id);
   void Park(TaskId id, RoutineStep step);
