@@ -12,6 +12,8 @@ class IGameInputProcessor {
  public:
   virtual ~IGameInputProcessor() = default;
   virtual bool ProcessInput(const std::vector<Grid*>& grids, GameEnum::ProcessType processType) = 0;
+  // The cascade over every cell of the board, in board order.
+  virtual bool ProcessBoardCascade() = 0;
 };
 
 }  // namespace orchard

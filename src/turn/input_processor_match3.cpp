@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "level/game_constants.h"
 #include "platform/session.h"
@@ -86,13 +87,14 @@ bool InputProcessorMatch3::ProcessSwap(Grid* grid1, Grid* grid2) {
   return r1 || r2;
 }
 
-bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGrids) {
+template <typename CellAt>
+bool InputProcessorMatch3::CascadeOver(std::size_t count, CellAt cellAt) {
   bool any = false;
   board_.ReadAll();
   const BoardAsRead asRead(board_);
-  for (Grid* cell : needCheckGrids) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto [cell, at] = cellAt(i);
     if (cell == nullptr || cell->IsHole()) continue;
-    const int at = board_.IndexOf(cell);
     if (board_.KnownWithoutMatch(at)) continue;
     // Most cells start no match: the board as read tells, without the full search.
     const std::optional<MatchBoard::Match> starter = board_.StarterAsRead(at);
@@ -104,6 +106,19 @@ bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGri
     board_.ReadAll();
   }
   return any;
+}
+
+bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGrids) {
+  return CascadeOver(needCheckGrids.size(), [&](std::size_t i) {
+    Grid* cell = needCheckGrids[i];
+    return std::pair{cell, cell != nullptr ? board_.IndexOf(cell) : 0};
+  });
+}
+
+bool InputProcessorMatch3::ProcessBoardCascade() {
+  // The board's cells are its index order.
+  const auto& cells = mapController.gridList;
+  return CascadeOver(cells.size(), [&](std::size_t i) { return std::pair{cells[i].get(), static_cast<int>(i)}; });
 }
 
 MatchInfo InputProcessorMatch3::FindMatchInfoAt(Grid* grid, std::vector<Grid*>& matchedCells) {

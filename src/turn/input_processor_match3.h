@@ -26,6 +26,7 @@ class InputProcessorMatch3 : public IGameInputProcessor {
   // grid1 was selected first; both cells already hold their new pieces.
   bool ProcessSwap(Grid* grid1, Grid* grid2);
   bool ProcessCascade(const std::vector<Grid*>& needCheckGrids);
+  bool ProcessBoardCascade() override;
   // `swapDirection` points from `grid` to its swap partner; UNKNOWN in cascades.
   bool ActiveMatchProcessAt(Grid* grid, bool swapGem, Direction swapDirection);
   // Appends the other cells of the match to `matchedList`; changes nothing on the board.
@@ -45,6 +46,9 @@ class InputProcessorMatch3 : public IGameInputProcessor {
   // the cell of that index.
   bool MatchAt(Grid* grid, int at, bool swapGem, Direction swapDirection);
   MatchInfo SearchAt(Grid* grid, int at, std::vector<Grid*>& matchedCells);
+  // A cascade over `count` cells, `cellAt(i)` giving the i-th and its index on the board.
+  template <typename CellAt>
+  bool CascadeOver(std::size_t count, CellAt cellAt);
   // A cell of the match other than its centre: it flies into the centre's
   // piece when that was upgraded, and is executed.
   void ExecuteMember(Grid* cell, Tile* centrePiece, bool upgraded);

@@ -10,7 +10,6 @@
 #include "level/game_constants.h"
 #include "platform/session.h"
 #include "turn/board_walk.h"
-#include "turn/game_enum.h"
 #include "turn/game_play_controller.h"
 #include "turn/i_game_input_processor.h"
 #include "turn/i_map_condition_checker.h"
@@ -126,12 +125,7 @@ float MapController::DropDiagonal() {
   return tileSpawner != nullptr ? tileSpawner->ShrinkTiles(Direction::BOTTOM, true) : 0.0f;
 }
 
-bool MapController::Cascade() {
-  if (gameInputProcessor == nullptr) return false;
-  boardCells_.clear();
-  for (const auto& cell : gridList) boardCells_.push_back(cell.get());
-  return gameInputProcessor->ProcessInput(boardCells_, GameEnum::ProcessType::CASCADE);
-}
+bool MapController::Cascade() { return gameInputProcessor != nullptr && gameInputProcessor->ProcessBoardCascade(); }
 
 void MapController::CheckColorGrid() {
   if (mapBuilding == nullptr) return;

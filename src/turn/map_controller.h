@@ -127,8 +127,6 @@ class MapController {
   void FinishReshuffle();
 
   Session& session_;
-  // The board's cells as the match resolver takes them.
-  std::vector<Grid*> boardCells_;
 };
 
 }  // namespace orchard
