@@ -65,8 +65,9 @@ class TweenRunner {
   static constexpr double kNever = std::numeric_limits<double>::infinity();
 
   // A tween lives in a reused slot; an id is the slot and the slot's
-  // generation, which moves on when the tween ends. What a frame reads comes first.
-  struct Tween {
+  // generation, which moves on when the tween ends. What a frame reads comes
+  // first; whole cache lines make a slot's place a cheap multiplication.
+  struct alignas(64) Tween {
     double startTime = 0.0;
     double endTime = 0.0;  // of the last leg; kNever when it loops for ever
     double legLength = 0.0;
