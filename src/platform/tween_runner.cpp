@@ -49,8 +49,44 @@ std::uint32_t TweenRunner::NewSlot() {
   free_.push_back(slot);
 }
 
-TweenId TweenRunner::Add(SceneNode* node, Property property, Vec3 from, Vec3 to, float duration,
-                         TweenOptions&& options) {
+Vec3 TweenRunner::Current(const Tween& tween) const {
+  // Position and scale are read through the target.
+  switch (tween.property) {
+    case Property::Rotation:
+      return {tween.node->localRotation, 0, 0};
+    case Property::Alpha:
+      return {tween.node->alpha, 0, 0};
+    case Property::LocalPosition:
+    case Property::WorldPosition:
+    case Property::Scale:
+    case Property::Value:
+    case Property::None:
+      break;
+  }
+  return {};
+}
+
+// Every tween passes here once, from Add or from the walk.
+[[gnu::always_inline]] inline void TweenRunner::Begin(Tween& tween) {
+  Vec3 to = tween.change;
+  if (tween.target != nullptr) {
+    tween.from = *tween.target;
+    if (tween.property == Property::WorldPosition) {
+      // Resolve the world target once, in the parent's space as it is now.
+      const Vec3 saved = tween.node->localPosition;
+      tween.node->SetWorldPosition(to);
+      to = tween.node->localPosition;
+      tween.node->localPosition = saved;
+    }
+  } else if (tween.node != nullptr) {
+    tween.from = Current(tween);
+  }
+  tween.change = to - tween.from;
+}
+
+// Inlined into each kind of tween, which settles what depends on the property.
+[[gnu::always_inline]] inline TweenId TweenRunner::Add(SceneNode* node, Property property, Vec3 from, Vec3 to,
+                                                      float duration, TweenOptions&& options) {
   const std::uint32_t slot = NewSlot();
   Tween& tween = tweens_[slot];
   // Field by field: a slot is reused, and most fields are set anyway.
@@ -122,40 +158,6 @@ TweenId TweenRunner::Wait(float duration, std::function<void()> onComplete) {
   TweenOptions options;
   options.onComplete = std::move(onComplete);
   return Add(nullptr, Property::None, {}, {}, duration, std::move(options));
-}
-
-Vec3 TweenRunner::Current(const Tween& tween) const {
-  // Position and scale are read through the target.
-  switch (tween.property) {
-    case Property::Rotation:
-      return {tween.node->localRotation, 0, 0};
-    case Property::Alpha:
-      return {tween.node->alpha, 0, 0};
-    case Property::LocalPosition:
-    case Property::WorldPosition:
-    case Property::Scale:
-    case Property::Value:
-    case Property::None:
-      break;
-  }
-  return {};
-}
-
-void TweenRunner::Begin(Tween& tween) {
-  Vec3 to = tween.change;
-  if (tween.target != nullptr) {
-    tween.from = *tween.target;
-    if (tween.property == Property::WorldPosition) {
-      // Resolve the world target once, in the parent's space as it is now.
-      const Vec3 saved = tween.node->localPosition;
-      tween.node->SetWorldPosition(to);
-      to = tween.node->localPosition;
-      tween.node->localPosition = saved;
-    }
-  } else if (tween.node != nullptr) {
-    tween.from = Current(tween);
-  }
-  tween.change = to - tween.from;
 }
 
 const TweenRunner::Tween* TweenRunner::Find(TweenId id) const {
