@@ -180,6 +180,23 @@ TEST(Tweens, AnEndedTweenStaysEndedWhenItsPlaceIsReused) {
   EXPECT_EQ(node.localPosition.x, 2.0f);
 }
 
+TEST(Tweens, ACancelledTweensPlaceIsReusedWithoutReviving) {
+  Session session;
+  SceneNode node;
+  int completions = 0;
+  const TweenId cancelled = session.tweens.Scale(node, {3, 3, 3}, 0.5f, {.onComplete = [&] { ++completions; }});
+  session.tweens.Cancel(cancelled);
+  session.Step(0.1f);  // lets go of the cancelled tween's place
+  const TweenId next = session.tweens.Scale(node, {2, 2, 2}, 0.2f);
+  EXPECT_NE(next, cancelled);
+  EXPECT_FALSE(session.tweens.IsActive(cancelled));
+  session.tweens.Cancel(cancelled);
+  EXPECT_TRUE(session.tweens.IsActive(next)) << "cancelling the old id again touches nothing";
+  session.Run(0.5f, 0.1f);
+  EXPECT_EQ(node.localScale, (Vec3{2, 2, 2}));
+  EXPECT_EQ(completions, 0) << "the cancelled tween's completion went with it";
+}
+
 TEST(Tweens, ATweenStartsFromWhatEarlierTweensWroteInTheSameFrame) {
   Session session;
   SceneNode node;
