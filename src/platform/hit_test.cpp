@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kLayerNames{"Default", "Ignore Raycast", "UI", "Grid"};
 
-bool Contains(const Collider2D& collider, const NodeTransform& toLocal, Vec3 world) {
-  const Vec3 local = toLocal.Apply(world) - collider.offset;
-  return std::fabs(local.x) <= collider.size.x * 0.5f && std::fabs(local.y) <= collider.size.y * 0.5f;
-}
-
 }  // namespace
+
+bool HitTest::Contains(const Placed& placed, Vec3 offset, Vec3 world) {
+  const Vec3 local = placed.toLocal.Apply(world) - offset;
+  return std::fabs(local.x) <= placed.halfWidth && std::fabs(local.y) <= placed.halfHeight;
+}
 
 int LayerMask::NameToLayer(std::string_view name) {
   const auto found = std::find(kLayerNames.begin(), kLayerNames.end(), name);
@@ -65,6 +65,9 @@ const Collider2D* HitTest::Find(const SceneNode& node) const {
 
 const Collider2D* HitTest::OverlapPoint(Vec3 world, LayerMask mask) const {
   ++probe_;
+  // Neighbouring boxes mostly share a parent: the last one's ancestry is at hand.
+  const SceneNode* lastParent = nullptr;
+  const Ancestry* lastAbove = nullptr;
   for (std::size_t i = colliders_.size(); i-- > 0;) {
     const Collider2D& collider = colliders_[i];
     if (!mask.Contains(collider.layer)) continue;
@@ -76,23 +79,28 @@ const Collider2D* HitTest::OverlapPoint(Vec3 world, LayerMask mask) const {
       // The common case: a box placed before under the same parent.
       bool current = placed.own.Matches(node);
       if (parent != nullptr) {
-        Ancestry& above = ancestries_[placed.ancestry];
-        if (above.checkedAt != probe_) Refresh(above, *parent);
-        if (!above.active) continue;
-        current = current && placed.version == above.version;
+        if (parent != lastParent) {
+          Ancestry& above = ancestries_[placed.ancestry];
+          if (above.checkedAt != probe_) Refresh(above, *parent);
+          lastParent = parent;
+          lastAbove = &above;
+        }
+        if (!lastAbove->active) continue;
+        current = current && placed.version == lastAbove->version;
       }
-      if (!current) Place(placed, node, placed.ancestry);
+      if (!current) Place(placed, collider, placed.ancestry);
     } else {
       std::size_t above = kNoAncestry;
       if (parent != nullptr) {
         above = AncestryOf(*parent);
+        lastParent = nullptr;  // the list may have grown or started again
         Ancestry& ancestry = ancestries_[above];
         if (ancestry.checkedAt != probe_) Refresh(ancestry, *parent);
         if (!ancestry.active) continue;
       }
-      Place(placed, node, above);
+      Place(placed, collider, above);
     }
-    if (placed.invertible && Contains(collider, placed.toLocal, world)) return &collider;
+    if (placed.invertible && Contains(placed, collider.offset, world)) return &collider;
   }
   return nullptr;
 }
@@ -147,8 +155,11 @@ void HitTest::Refresh(Ancestry& ancestry, const SceneNode& parent) const {
   ancestry.depth = depth;
 }
 
-void HitTest::Place(Placed& placed, const SceneNode& node, std::size_t above) const {
+void HitTest::Place(Placed& placed, const Collider2D& collider, std::size_t above) const {
+  const SceneNode& node = *collider.node;
   placed.invertible = NodeTransform::World(node).Invert(placed.toLocal);
+  placed.halfWidth = collider.size.x * 0.5f;
+  placed.halfHeight = collider.size.y * 0.5f;
   placed.own = Placement::Of(node);
   placed.parent = node.parent();
   placed.ancestry = above;

@@ -90,11 +90,14 @@ class HitTest {
     bool kept = false;
     bool invertible = false;
     NodeTransform toLocal;
+    float halfWidth = 0.0f;  // of the box, in its node's units
+    float halfHeight = 0.0f;
   };
   // The ancestry entry of `parent`, made when it has none.
   std::size_t AncestryOf(const SceneNode& parent) const;
   void Refresh(Ancestry& ancestry, const SceneNode& parent) const;
-  void Place(Placed& placed, const SceneNode& node, std::size_t above) const;
+  void Place(Placed& placed, const Collider2D& collider, std::size_t above) const;
+  static bool Contains(const Placed& placed, Vec3 offset, Vec3 world);
 
   std::vector<Collider2D> colliders_;
   mutable std::vector<Placed> placed_;  // one per collider
