@@ -37,6 +37,11 @@ void HitTest::Add(SceneNode& node, int layer, Vec3 size, Vec3 offset) {
   placed_.emplace_back();
 }
 
+void HitTest::AddNew(SceneNode& node, int layer) {
+  colliders_.push_back({&node, layer});
+  placed_.emplace_back();
+}
+
 void HitTest::Remove(const SceneNode& node) {
   for (std::size_t i = colliders_.size(); i-- > 0;) {
     if (colliders_[i].node != &node) continue;

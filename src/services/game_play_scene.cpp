@@ -65,7 +65,15 @@ void GamePlayScene::Start() {
   session_.gameManager.SetGameMode(session_.contance.MODE);
   mapBuilding.Start();
   const int gridLayer = LayerMask::NameToLayer("Grid");
-  for (const auto& cell : mapController.gridList) hitTest.Add(cell->node, gridLayer);
+  // A first start's cells are new to the hit test; a later one may meet a box left at a reused address.
+  const bool firstBoxes = hitTest.colliders().empty();
+  for (const auto& cell : mapController.gridList) {
+    if (firstBoxes) {
+      hitTest.AddNew(cell->node, gridLayer);
+    } else {
+      hitTest.Add(cell->node, gridLayer);
+    }
+  }
   gamePlayController.Start();
 }
 

@@ -48,6 +48,8 @@ bool HeadlessGame::Frame(ScriptedSwaps& swaps, float dt, double until) {
 
 bool HeadlessGame::LevelOver() const {
   const CallRecorder& dialogs = scene.popupGame.requests();
+  // Asked every frame; until a dialog is asked for there is nothing to count.
+  if (dialogs.calls().empty()) return scene.popupGame.IsBuyMoveOpen();
   return dialogs.Count("Win") > 0 || dialogs.Count("Lose") > 0 || scene.popupGame.IsBuyMoveOpen();
 }
 
