@@ -23,7 +23,7 @@ struct Closing {
   Row fromRight = 0;
 };
 
-Closing ClosingIn(const BoardSnapshot& board, std::size_t kind, int row, bool squares) {
+inline Closing ClosingIn(const BoardSnapshot& board, std::size_t kind, int row, bool squares) {
   const BoardSnapshot::Row* members = board.Members(kind) + row;
   // Column c lies at bit c + 1: a neighbour on the left is one bit lower.
   const Row here = members[0];

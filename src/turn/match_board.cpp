@@ -6,32 +6,9 @@
 #include "turn/board_walk.h"
 
 namespace orchard {
-namespace {
-
-using namespace match_key;
-
-std::uint32_t TypeBits(const Tile& piece) { return static_cast<std::uint32_t>(piece.tileData.tileType) & kTypeBits; }
-std::uint32_t ColorBits(const Tile& piece) {
-  return (static_cast<std::uint32_t>(piece.tileData.tileColor) << kColorShift) & kColorBits;
-}
-// What the piece matches by: whether its colour counts, its colour and its type.
-std::uint32_t KindBits(const Tile& piece) {
-  return (piece.isColored ? kColored : 0u) | ColorBits(piece) | TypeBits(piece);
-}
-
-inline std::uint32_t PieceKey(const Tile* piece) {
-  if (piece == nullptr || !piece->isHit || piece->isMoving || piece->isOnClearingProcess) return 0;
-  return kJoinable | (piece->isTransforming ? kTransforming : 0u) | KindBits(*piece);
-}
-
-}  // namespace
-
-MatchBoard::Match MatchBoard::MatchOf(const Tile& origin) { return MatchOfKind(KindBits(origin)); }
-
-std::uint32_t MatchBoard::KeyOfPiece(const Tile* piece) { return PieceKey(piece); }
 
 std::uint32_t MatchBoard::KeyOf(int index) const {
-  return static_cast<std::size_t>(index) < size_ ? PieceKey(PieceOf(CellAt(index))) : 0;
+  return static_cast<std::size_t>(index) < size_ ? KeyOfPiece(PieceOf(CellAt(index))) : 0;
 }
 
 void MatchBoard::Forget() {
@@ -48,7 +25,7 @@ void MatchBoard::ReadAll() {
   Read* reads = reads_.data();
   std::uint32_t* seen = seen_.data();
   for (std::size_t index = 0; index < size; ++index) {
-    const std::uint32_t key = PieceKey(PieceOf(cells[index].get()));
+    const std::uint32_t key = KeyOfPiece(PieceOf(cells[index].get()));
     reads[index] = {key, epoch};
     if (key == seen[index]) continue;
     seen[index] = key;

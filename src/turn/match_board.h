@@ -49,7 +49,7 @@ class MatchBoard {
     std::uint32_t mask = 0;
     std::uint32_t want = 0;
   };
-  static Match MatchOf(const Tile& origin);
+  static Match MatchOf(const Tile& origin) { return MatchOfKind(KindBits(origin)); }
   // A coloured piece matches coloured pieces of its colour, any other piece
   // its type, as Tile::CheckSameHit decides: a key's kind bits say which.
   static constexpr Match MatchOfKind(std::uint32_t kind) {
@@ -61,7 +61,11 @@ class MatchBoard {
   }
   // What a piece offers to matches: none (0) for no piece, or one that may
   // not join a match now. A cell joins when (key & mask) == want.
-  static std::uint32_t KeyOfPiece(const Tile* piece);
+  // Inline: the bots read it for every cell of every board they look at.
+  static std::uint32_t KeyOfPiece(const Tile* piece) {
+    if (piece == nullptr || !piece->isHit || piece->isMoving || piece->isOnClearingProcess) return 0;
+    return match_key::kJoinable | (piece->isTransforming ? match_key::kTransforming : 0u) | KindBits(*piece);
+  }
 
   // The board may have changed since the last reads: every cell is read again.
   void Forget();
@@ -96,6 +100,13 @@ class MatchBoard {
   }
 
  private:
+  // What the piece matches by: whether its colour counts, its colour and its type.
+  static std::uint32_t KindBits(const Tile& piece) {
+    using namespace match_key;
+    const auto type = static_cast<std::uint32_t>(piece.tileData.tileType) & kTypeBits;
+    const auto color = (static_cast<std::uint32_t>(piece.tileData.tileColor) << kColorShift) & kColorBits;
+    return (piece.isColored ? kColored : 0u) | color | type;
+  }
   static constexpr std::size_t kDirections = 10;
   struct Read {
     std::uint32_t key = 0;
