@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
-#include <utility>
 
 #include "board/tile.h"
 #include "turn/board_walk.h"
@@ -75,11 +74,6 @@ void BoardSnapshot::Take(const MapController& map) {
   }
   memberKinds_ = memberKinds;
   testedKinds_ = testedKinds;
-}
-
-void BoardSnapshot::SwapPieces(Cell a, Cell b) {
-  std::swap(pieces_[Index(a)], pieces_[Index(b)]);
-  std::swap(keys_[Index(a)], keys_[Index(b)]);
 }
 
 void BoardSnapshot::Reset() {

@@ -9,6 +9,7 @@
 // of its pieces: shapes over every cell of a row are then a few shifts and ands.
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "board/grid.h"
@@ -57,7 +58,10 @@ class BoardSnapshot {
   bool Joins(MatchBoard::Match match, Cell cell) const { return (keys_[Index(cell)] & match.mask) == match.want; }
   Grid* CellAt(Cell cell) const { return GridAt(cell); }
   // The two cells' pieces change places, for what the search and Piece tell; again to undo it.
-  void SwapPieces(Cell a, Cell b);
+  void SwapPieces(Cell a, Cell b) {
+    std::swap(pieces_[Index(a)], pieces_[Index(b)]);
+    std::swap(keys_[Index(a)], keys_[Index(b)]);
+  }
 
   // Rows of the padded array, 0 and Height() + 1 the border; kRowMargin more
   // on either side hold nothing. The cells of each row whose piece the kind's

@@ -78,11 +78,13 @@ bool GoalItems::Contains(const Grid& cell, const Tile& piece) const {
          (honey_ && cell.gridData.gridDynamicType == GridData::GridDynamicType::HONEY_GRID);
 }
 
-std::uint32_t SwapEvaluator::NewMarks(std::size_t cells) {
-  if (marks_.size() != cells || lastMark_ > std::numeric_limits<std::uint32_t>::max() - 2) {
-    marks_.assign(cells, 0);
-    lastMark_ = 0;
-  }
+void SwapEvaluator::ResetMarks(std::size_t cells) {
+  marks_.assign(cells, 0);
+  lastMark_ = 0;
+}
+
+inline std::uint32_t SwapEvaluator::NewMarks(std::size_t cells) {
+  if (marks_.size() != cells || lastMark_ > std::numeric_limits<std::uint32_t>::max() - 2) ResetMarks(cells);
   lastMark_ += 2;
   return lastMark_ - 1;
 }

@@ -61,6 +61,8 @@ class SwapEvaluator {
   // Two fresh marks, the one returned and the next, for two lists of cells;
   // older marks read as unmarked.
   std::uint32_t NewMarks(std::size_t cells);
+  // A board of another size, or marks run out: all unmarked again.
+  void ResetMarks(std::size_t cells);
 
   SwapValueWeights weights_;
   GoalItems goals_;
