@@ -38,9 +38,7 @@ struct BorderData {
 
 class Border {
  public:
-  explicit Border(BorderData::BorderType type) : borderType(type) {}
-
-  BorderData::BorderType borderType;
+  BorderData::BorderType borderType = BorderData::BorderType::BORDER_TOP;
   // The piece's picture, placed in its cell's `borders` container.
   SceneNode render{"Border"};
 };

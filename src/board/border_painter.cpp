@@ -17,37 +17,42 @@ bool HasBoth(const Grid& grid, Direction a, Direction b) { return grid.HasGridIn
 }  // namespace
 
 void BorderPainter::CreateBorders(const std::vector<std::unique_ptr<Grid>>& gridList) {
-  for (const auto& grid : gridList) CreateBorder(*grid);
+  std::vector<PlannedBorder> plan;
+  for (const auto& grid : gridList) PlanBorders(*grid, plan);
+  if (plan.empty()) return;
+  auto block = std::make_unique<Border[]>(plan.size());
+  for (std::size_t i = 0; i < plan.size(); ++i) Place(block[i], plan[i]);
+  drawn_.push_back(std::move(block));
 }
 
-void BorderPainter::CreateBorder(Grid& grid) {
+void BorderPainter::PlanBorders(Grid& grid, std::vector<PlannedBorder>& plan) {
   using D = Direction;
+  const auto add = [&](BorderType type) { plan.push_back({&grid, type}); };
   if (grid.IsHole()) {
-    if (HasBoth(grid, D::LEFT, D::TOP)) AddBorder(grid, BorderType::INNER_CORNER_TOP_LEFT);
-    if (HasBoth(grid, D::RIGHT, D::TOP)) AddBorder(grid, BorderType::INNER_CORNER_TOP_RIGHT);
-    if (HasBoth(grid, D::RIGHT, D::BOTTOM)) AddBorder(grid, BorderType::INNER_CORNER_BOTTOM_RIGHT);
-    if (HasBoth(grid, D::LEFT, D::BOTTOM)) AddBorder(grid, BorderType::INNER_CORNER_BOTTOM_LEFT);
+    if (HasBoth(grid, D::LEFT, D::TOP)) add(BorderType::INNER_CORNER_TOP_LEFT);
+    if (HasBoth(grid, D::RIGHT, D::TOP)) add(BorderType::INNER_CORNER_TOP_RIGHT);
+    if (HasBoth(grid, D::RIGHT, D::BOTTOM)) add(BorderType::INNER_CORNER_BOTTOM_RIGHT);
+    if (HasBoth(grid, D::LEFT, D::BOTTOM)) add(BorderType::INNER_CORNER_BOTTOM_LEFT);
     return;
   }
-  if (HasNone(grid, D::LEFT, D::TOP_LEFT, D::TOP)) AddBorder(grid, BorderType::BORDER_CORNER_TOP_LEFT);
-  if (HasNone(grid, D::RIGHT, D::TOP_RIGHT, D::TOP)) AddBorder(grid, BorderType::BORDER_CORNER_TOP_RIGHT);
-  if (HasNone(grid, D::RIGHT, D::BOTTOM_RIGHT, D::BOTTOM)) AddBorder(grid, BorderType::BORDER_CORNER_BOTTOM_RIGHT);
-  if (HasNone(grid, D::LEFT, D::BOTTOM_LEFT, D::BOTTOM)) AddBorder(grid, BorderType::BORDER_CORNER_BOTTOM_LEFT);
-  if (!grid.HasGridInDir(D::TOP)) AddBorder(grid, BorderType::BORDER_TOP);
-  if (!grid.HasGridInDir(D::RIGHT)) AddBorder(grid, BorderType::BORDER_RIGHT);
-  if (!grid.HasGridInDir(D::BOTTOM)) AddBorder(grid, BorderType::BORDER_BOTTOM);
-  if (!grid.HasGridInDir(D::LEFT)) AddBorder(grid, BorderType::BORDER_LEFT);
+  if (HasNone(grid, D::LEFT, D::TOP_LEFT, D::TOP)) add(BorderType::BORDER_CORNER_TOP_LEFT);
+  if (HasNone(grid, D::RIGHT, D::TOP_RIGHT, D::TOP)) add(BorderType::BORDER_CORNER_TOP_RIGHT);
+  if (HasNone(grid, D::RIGHT, D::BOTTOM_RIGHT, D::BOTTOM)) add(BorderType::BORDER_CORNER_BOTTOM_RIGHT);
+  if (HasNone(grid, D::LEFT, D::BOTTOM_LEFT, D::BOTTOM)) add(BorderType::BORDER_CORNER_BOTTOM_LEFT);
+  if (!grid.HasGridInDir(D::TOP)) add(BorderType::BORDER_TOP);
+  if (!grid.HasGridInDir(D::RIGHT)) add(BorderType::BORDER_RIGHT);
+  if (!grid.HasGridInDir(D::BOTTOM)) add(BorderType::BORDER_BOTTOM);
+  if (!grid.HasGridInDir(D::LEFT)) add(BorderType::BORDER_LEFT);
 }
 
-void BorderPainter::AddBorder(Grid& grid, BorderType type) {
-  auto border = std::make_unique<Border>(type);
-  const BorderData::Placement placement = BorderData::PlacementOf(type);
-  border->render.sprite = borderSprite[static_cast<std::size_t>(type)];
-  border->render.sortingOrder = placement.layer;
-  border->render.SetParent(&grid.borders);
-  border->render.localPosition = placement.offset;
-  border->render.localScale = placement.scale;
-  borders.push_back(std::move(border));
+void BorderPainter::Place(Border& border, const PlannedBorder& planned) const {
+  const BorderData::Placement placement = BorderData::PlacementOf(planned.type);
+  border.borderType = planned.type;
+  border.render.sprite = borderSprite[static_cast<std::size_t>(planned.type)];
+  border.render.sortingOrder = placement.layer;
+  border.render.SetParent(&planned.grid->borders);
+  border.render.localPosition = placement.offset;
+  border.render.localScale = placement.scale;
 }
 
 }  // namespace orchard

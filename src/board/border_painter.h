@@ -20,14 +20,19 @@ class BorderPainter {
       "border_corner_top_left", "border_corner_top_right", "border_corner_bottom_right", "border_corner_bottom_left",
       "inner_corner_top_left",  "inner_corner_top_right",  "inner_corner_bottom_right",  "inner_corner_bottom_left",
       "border_top",             "border_right",            "border_bottom",              "border_left"};
-  // Every outline piece drawn, in drawing order.
-  std::vector<std::unique_ptr<Border>> borders;
-
   void CreateBorders(const std::vector<std::unique_ptr<Grid>>& gridList);
-  void CreateBorder(Grid& grid);
 
  private:
-  void AddBorder(Grid& grid, BorderData::BorderType type);
+  struct PlannedBorder {
+    Grid* grid;
+    BorderData::BorderType type;
+  };
+  // The pieces one cell needs, in drawing order.
+  static void PlanBorders(Grid& grid, std::vector<PlannedBorder>& plan);
+  void Place(Border& border, const PlannedBorder& planned) const;
+
+  // Every outline piece drawn, in drawing order: a board's pieces share one block.
+  std::vector<std::unique_ptr<Border[]>> drawn_;
 };
 
 }  // namespace orchard
