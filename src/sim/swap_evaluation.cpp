@@ -100,7 +100,7 @@ int SwapEvaluator::Evaluate(const Swap& swap, BoardSnapshot& board) {
   if (SwapCombines(*t1, *t2)) return weights.colorCombination;
 
   int value = 0;
-  std::vector<Grid*>& matched = matched_;
+  std::vector<Cell>& matched = matched_;
   matched.clear();
   const std::uint32_t inMatch = NewMarks(board.Cells());
   const std::uint32_t beside = inMatch + 1;
@@ -116,16 +116,18 @@ int SwapEvaluator::Evaluate(const Swap& swap, BoardSnapshot& board) {
       if (info.lengthCount < 2 && !info.hitMatch2x2) continue;
       value += SpecialValue(info, weights);
       found_.push_back(board.GridAt(target));
-      for (Grid* member : found_) {
-        std::uint32_t& mark = marks_[static_cast<std::size_t>(board.At(*member))];
+      for (const Grid* member : found_) {
+        const Cell cell = board.At(*member);
+        std::uint32_t& mark = marks_[static_cast<std::size_t>(cell)];
         if (mark == inMatch) continue;
         mark = inMatch;
-        matched.push_back(member);
+        matched.push_back(cell);
       }
     }
-    for (Grid* cell : matched) {
-      const Tile* piece = board.Piece(board.At(*cell));
+    for (const Cell at : matched) {
+      const Tile* piece = board.Piece(at);
       if (piece == nullptr) continue;
+      const Grid* cell = board.GridAt(at);
       value += weights.piece;
       if (goals_.Contains(*cell, *piece)) value += weights.goalItem;
       if (cell->gridData.gridDynamicType != GridData::GridDynamicType::NORMAL_GRID) value += weights.blocker;
@@ -133,9 +135,9 @@ int SwapEvaluator::Evaluate(const Swap& swap, BoardSnapshot& board) {
     }
   }
   // Blockers beside the match react to the pieces cleared next to them.
-  for (Grid* cell : matched) {
+  for (const Cell cell : matched) {
     for (const Direction dir : {Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT}) {
-      const Cell next = board.Next(board.At(*cell), dir);
+      const Cell next = board.Next(cell, dir);
       const Tile* piece = board.Piece(next);
       std::uint32_t& mark = marks_[static_cast<std::size_t>(next)];
       if (piece == nullptr || !piece->isSensitive || mark == inMatch || mark == beside) continue;

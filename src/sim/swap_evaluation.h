@@ -67,7 +67,7 @@ class SwapEvaluator {
   SwapValueWeights weights_;
   GoalItems goals_;
   std::vector<Grid*> found_;
-  std::vector<Grid*> matched_;
+  std::vector<int> matched_;  // snapshot cells
   // The match search's own lists.
   std::vector<Grid*> findMatchTempList_;
   std::vector<Grid*> addMagnetList_;
