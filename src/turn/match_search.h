@@ -9,6 +9,9 @@
 //   Grid* CellAt(Cell): the cell the lists name.
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "board/grid.h"
@@ -91,20 +94,31 @@ bool CollectRun(Board& board, MatchBoard::Match match, typename Board::Cell from
   return accepted;
 }
 
-// A square with the cell `at` in a corner; its cells not in `matchedCells` go to `square`.
+// A square with the cell `at` in a corner; its cells not in `matchedCells` go
+// to `square`. Only the corner found is listed, or when none closes, the cells
+// of the last corner up to its first that does not join: as if each corner's
+// cells were listed while it was walked, at less cost.
 template <typename Board>
 bool FindSquare(Board& board, MatchBoard::Match match, typename Board::Cell at, const std::vector<Grid*>& matchedCells,
                 std::vector<Grid*>& square) {
-  for (const auto& corner : GameConstants::CORNER_ARRAY) {
+  constexpr auto& corners = GameConstants::CORNER_ARRAY;
+  using Corner = std::decay_t<decltype(corners[0])>;
+  for (std::size_t index = 0; index < corners.size(); ++index) {
+    const auto& corner = corners[index];
+    std::array<typename Board::Cell, std::tuple_size_v<Corner>> joined{};
+    std::size_t count = 0;
+    for (; count < corner.size(); ++count) {
+      joined[count] = board.Neighbour(at, corner[count]);
+      if (!board.Joins(match, joined[count])) break;
+    }
+    const bool closed = count == corner.size();
+    if (!closed && index + 1 < corners.size()) continue;
     square.clear();
-    const bool closed = std::all_of(corner.begin(), corner.end(), [&](Direction dir) {
-      const auto next = board.Neighbour(at, dir);
-      if (!board.Joins(match, next)) return false;
-      Grid* cell = board.CellAt(next);
+    for (std::size_t i = 0; i < count; ++i) {
+      Grid* cell = board.CellAt(joined[i]);
       if (!match_search::Contains(matchedCells, cell)) square.push_back(cell);
-      return true;
-    });
-    if (closed) return true;
+    }
+    return closed;
   }
   return false;
 }
