@@ -83,8 +83,9 @@ bool MayMatch(Board& board, MatchBoard::Match match, typename Board::Cell at) {
 }
 
 // Walks from the cell `from` in `dir` over pieces that join, into `run`.
+// Inlined: a search walks four times, mostly a step or two.
 template <typename Board>
-bool CollectRun(Board& board, MatchBoard::Match match, typename Board::Cell from, Direction dir,
+[[gnu::always_inline]] inline bool CollectRun(Board& board, MatchBoard::Match match, typename Board::Cell from, Direction dir,
                 std::vector<Grid*>& run) {
   bool accepted = false;
   for (auto at = board.Neighbour(from, dir); board.Joins(match, at); at = board.Neighbour(at, dir)) {
