@@ -16,18 +16,9 @@ bool HasBoth(const Grid& grid, Direction a, Direction b) { return grid.HasGridIn
 
 }  // namespace
 
-void BorderPainter::CreateBorders(const std::vector<std::unique_ptr<Grid>>& gridList) {
-  std::vector<PlannedBorder> plan;
-  for (const auto& grid : gridList) PlanBorders(*grid, plan);
-  if (plan.empty()) return;
-  auto block = std::make_unique<Border[]>(plan.size());
-  for (std::size_t i = 0; i < plan.size(); ++i) Place(block[i], plan[i]);
-  drawn_.push_back(std::move(block));
-}
-
-void BorderPainter::PlanBorders(Grid& grid, std::vector<PlannedBorder>& plan) {
+template <typename Add>
+void BorderPainter::ForEachBorder(const Grid& grid, Add add) {
   using D = Direction;
-  const auto add = [&](BorderType type) { plan.push_back({&grid, type}); };
   if (grid.IsHole()) {
     if (HasBoth(grid, D::LEFT, D::TOP)) add(BorderType::INNER_CORNER_TOP_LEFT);
     if (HasBoth(grid, D::RIGHT, D::TOP)) add(BorderType::INNER_CORNER_TOP_RIGHT);
@@ -45,12 +36,25 @@ void BorderPainter::PlanBorders(Grid& grid, std::vector<PlannedBorder>& plan) {
   if (!grid.HasGridInDir(D::LEFT)) add(BorderType::BORDER_LEFT);
 }
 
-void BorderPainter::Place(Border& border, const PlannedBorder& planned) const {
-  const BorderData::Placement placement = BorderData::PlacementOf(planned.type);
-  border.borderType = planned.type;
-  border.render.sprite = borderSprite[static_cast<std::size_t>(planned.type)];
+void BorderPainter::CreateBorders(const std::vector<std::unique_ptr<Grid>>& gridList) {
+  // Counted first: the block is sized once and no list of plans is kept meanwhile.
+  std::size_t count = 0;
+  for (const auto& grid : gridList) ForEachBorder(*grid, [&count](BorderType) { ++count; });
+  if (count == 0) return;
+  auto block = std::make_unique<Border[]>(count);
+  std::size_t next = 0;
+  for (const auto& grid : gridList) {
+    ForEachBorder(*grid, [&](BorderType type) { Place(block[next++], *grid, type); });
+  }
+  drawn_.push_back(std::move(block));
+}
+
+void BorderPainter::Place(Border& border, Grid& grid, BorderType type) const {
+  const BorderData::Placement placement = BorderData::PlacementOf(type);
+  border.borderType = type;
+  border.render.sprite = borderSprite[static_cast<std::size_t>(type)];
   border.render.sortingOrder = placement.layer;
-  border.render.SetParent(&planned.grid->borders);
+  border.render.SetParent(&grid.borders);
   border.render.localPosition = placement.offset;
   border.render.localScale = placement.scale;
 }

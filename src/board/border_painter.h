@@ -15,21 +15,18 @@ class Grid;
 
 class BorderPainter {
  public:
-  // Pictures by border type.
-  std::array<std::string, BorderData::BORDER_TYPE_COUNT> borderSprite{
+  // Pictures by border type, the same for every game: shared, never per session.
+  static inline const std::array<std::string, BorderData::BORDER_TYPE_COUNT> borderSprite{
       "border_corner_top_left", "border_corner_top_right", "border_corner_bottom_right", "border_corner_bottom_left",
       "inner_corner_top_left",  "inner_corner_top_right",  "inner_corner_bottom_right",  "inner_corner_bottom_left",
       "border_top",             "border_right",            "border_bottom",              "border_left"};
   void CreateBorders(const std::vector<std::unique_ptr<Grid>>& gridList);
 
  private:
-  struct PlannedBorder {
-    Grid* grid;
-    BorderData::BorderType type;
-  };
-  // The pieces one cell needs, in drawing order.
-  static void PlanBorders(Grid& grid, std::vector<PlannedBorder>& plan);
-  void Place(Border& border, const PlannedBorder& planned) const;
+  // Calls `add` with each piece one cell needs, in drawing order.
+  template <typename Add>
+  static void ForEachBorder(const Grid& grid, Add add);
+  void Place(Border& border, Grid& grid, BorderData::BorderType type) const;
 
   // Every outline piece drawn, in drawing order: a board's pieces share one block.
   std::vector<std::unique_ptr<Border[]>> drawn_;
