@@ -65,7 +65,6 @@ class Scheduler {
   void Cancel(TaskId id);
   // Every call and routine of an owner.
   void CancelAll(const void* owner);
-  bool IsPending(TaskId id) const { return Find(id) != nullptr; }
   std::size_t PendingCount() const { return live_; }
 
   // Runs every call and routine step due at or before the clock's time, then
@@ -77,8 +76,6 @@ class Scheduler {
     if (!queue_.Empty() && IsLive(queue_.Front().id)) return queue_.Front().time;
     return NextLiveDueTime();
   }
-  // Some routine waits on a condition or the next frame, so every frame matters.
-  bool HasPolledWaits() const { return !polled_.empty(); }
   // Some routine would go on at the next frame: it waits for the next frame, or
   // its condition holds already. Conditions are tests, so asking is harmless.
   bool HasWaitReadyNow() const { return !polled_.empty() && AnyWaitReadyNow(); }

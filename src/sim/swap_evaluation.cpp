@@ -9,7 +9,6 @@
 #include "sim/board_snapshot.h"
 #include "turn/board_walk.h"
 #include "turn/match_search.h"
-#include "turn/map_condition_checker_shapes.h"
 
 namespace orchard::sim {
 namespace {
