@@ -2,16 +2,16 @@
 // One timed move of a scene node, laid out in advance on the move's own clock
 // (0 = now): every leg is a delayed tween or call, so each starts exactly on
 // time whatever the frame rate. What it starts can be remembered on a piece.
-#include <functional>
+#include <cstddef>
+#include <utility>
 
 #include "board/move_action.h"
 #include "platform/callback.h"
 #include "platform/scene_node.h"
+#include "platform/session.h"
 #include "platform/vec3.h"
 
 namespace orchard {
-
-class Session;
 
 class TimedMove {
  public:
@@ -21,10 +21,26 @@ class TimedMove {
       : session_(session), node_(node), owner_(owner), remember_(remember) {}
 
   // Runs `call` at `time`, or at once when that is not in the future.
-  void At(float time, Callback call);
+  // Templates, so that a call is made once, where it is kept.
+  template <class Call>
+  void At(float time, Call&& call) {
+    if (time <= 0.0f) {
+      call();
+      return;
+    }
+    After(time, std::forward<Call>(call));
+  }
   // A delayed call even at 0 s: it runs with the next due calls.
-  void After(float time, Callback call);
-  TweenId Slide(Vec3 to, float duration, float delay, Ease ease, std::function<void()> onArrival = {});
+  template <class Call>
+  void After(float time, Call&& call) {
+    const TaskId id = session_.scheduler.After(time, std::forward<Call>(call), owner_);
+    if (remember_ != nullptr) remember_->AddCall(id);
+  }
+  template <class Arrival = std::nullptr_t>
+  TweenId Slide(Vec3 to, float duration, float delay, Ease ease, Arrival&& onArrival = nullptr) {
+    return Remember(session_.tweens.MoveLocal(
+        node_, to, duration, TweenOptions{.delay = delay, .ease = ease, .onComplete = std::forward<Arrival>(onArrival)}));
+  }
   // At `time` the node stops the running `leg` and appears at `position`.
   void Jump(float time, TweenId leg, Vec3 position);
   // Squashes to 0.9 x 1.1 of the normal size.
