@@ -53,10 +53,10 @@ class BoardSnapshot {
   // The board as the match search walks it (see match_search.h): a cell joins
   // by what its piece offers to matches (MatchBoard::KeyOfPiece); the border
   // offers nothing. The search steps past a cell only through one that joins,
-  // so it never walks beyond the border.
+  // so it never walks beyond the border. Its lists name snapshot cells.
   Cell Neighbour(Cell cell, Direction dir) const { return Next(cell, dir); }
   bool Joins(MatchBoard::Match match, Cell cell) const { return (keys_[Index(cell)] & match.mask) == match.want; }
-  Grid* CellAt(Cell cell) const { return GridAt(cell); }
+  static Cell CellAt(Cell cell) { return cell; }
   // The two cells' pieces change places, for what the search and Piece tell; again to undo it.
   void SwapPieces(Cell a, Cell b) {
     std::swap(pieces_[Index(a)], pieces_[Index(b)]);

@@ -114,9 +114,8 @@ int SwapEvaluator::Evaluate(const Swap& swap, BoardSnapshot& board) {
                                          {findMatchTempList_, addMagnetList_, match2x2List_});
       if (info.lengthCount < 2 && !info.hitMatch2x2) continue;
       value += SpecialValue(info, weights);
-      found_.push_back(board.GridAt(target));
-      for (const Grid* member : found_) {
-        const Cell cell = board.At(*member);
+      found_.push_back(target);
+      for (const Cell cell : found_) {
         std::uint32_t& mark = marks_[static_cast<std::size_t>(cell)];
         if (mark == inMatch) continue;
         mark = inMatch;

@@ -66,12 +66,13 @@ class SwapEvaluator {
 
   SwapValueWeights weights_;
   GoalItems goals_;
-  std::vector<Grid*> found_;
-  std::vector<int> matched_;  // snapshot cells
+  // Snapshot cells: what one search found, and the cells of the swap's matches.
+  std::vector<int> found_;
+  std::vector<int> matched_;
   // The match search's own lists.
-  std::vector<Grid*> findMatchTempList_;
-  std::vector<Grid*> addMagnetList_;
-  std::vector<Grid*> match2x2List_;
+  std::vector<int> findMatchTempList_;
+  std::vector<int> addMagnetList_;
+  std::vector<int> match2x2List_;
   std::vector<std::uint32_t> marks_;  // per snapshot cell, the last mark set on it
   std::uint32_t lastMark_ = 0;
 };

@@ -6,12 +6,13 @@
 // A Board has a type Cell and
 //   Cell Neighbour(Cell, Direction): only asked of the searched cell and of cells that join;
 //   bool Joins(MatchBoard::Match, Cell);
-//   Grid* CellAt(Cell): the cell the lists name.
+//   CellAt(Cell): what the lists name a cell by (the turn engine's Grid*).
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "board/grid.h"
@@ -35,19 +36,27 @@ struct MatchInfo {
 };
 
 // The search's lists, made once by their owner and cleared before each use.
-struct MatchScratch {
-  std::vector<Grid*>& findMatchTempList;  // the run on the axis being walked
-  std::vector<Grid*>& addMagnetList;      // what earlier axes found, which a later one may cross
-  std::vector<Grid*>& match2x2List;       // the square's cells not in the match already
+template <typename Listed>
+struct BasicMatchScratch {
+  std::vector<Listed>& findMatchTempList;  // the run on the axis being walked
+  std::vector<Listed>& addMagnetList;      // what earlier axes found, which a later one may cross
+  std::vector<Listed>& match2x2List;       // the square's cells not in the match already
 };
+using MatchScratch = BasicMatchScratch<Grid*>;
+
+// What a board's lists name its cells by.
+template <typename Board>
+using ListedCell = decltype(std::declval<Board&>().CellAt(std::declval<typename Board::Cell>()));
 
 namespace match_search {
 
-inline void Append(std::vector<Grid*>& to, const std::vector<Grid*>& from) {
+template <typename Listed>
+void Append(std::vector<Listed>& to, const std::vector<Listed>& from) {
   to.insert(to.end(), from.begin(), from.end());
 }
 
-inline bool Contains(const std::vector<Grid*>& cells, const Grid* cell) {
+template <typename Listed>
+bool Contains(const std::vector<Listed>& cells, const Listed& cell) {
   return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
@@ -86,7 +95,7 @@ bool MayMatch(Board& board, MatchBoard::Match match, typename Board::Cell at) {
 // Inlined: a search walks four times, mostly a step or two.
 template <typename Board>
 [[gnu::always_inline]] inline bool CollectRun(Board& board, MatchBoard::Match match, typename Board::Cell from, Direction dir,
-                std::vector<Grid*>& run) {
+                std::vector<ListedCell<Board>>& run) {
   bool accepted = false;
   for (auto at = board.Neighbour(from, dir); board.Joins(match, at); at = board.Neighbour(at, dir)) {
     run.push_back(board.CellAt(at));
@@ -100,8 +109,8 @@ template <typename Board>
 // of the last corner up to its first that does not join: as if each corner's
 // cells were listed while it was walked, at less cost.
 template <typename Board>
-bool FindSquare(Board& board, MatchBoard::Match match, typename Board::Cell at, const std::vector<Grid*>& matchedCells,
-                std::vector<Grid*>& square) {
+bool FindSquare(Board& board, MatchBoard::Match match, typename Board::Cell at,
+                const std::vector<ListedCell<Board>>& matchedCells, std::vector<ListedCell<Board>>& square) {
   constexpr auto& corners = GameConstants::CORNER_ARRAY;
   using Corner = std::decay_t<decltype(corners[0])>;
   for (std::size_t index = 0; index < corners.size(); ++index) {
@@ -116,7 +125,7 @@ bool FindSquare(Board& board, MatchBoard::Match match, typename Board::Cell at, 
     if (!closed && index + 1 < corners.size()) continue;
     square.clear();
     for (std::size_t i = 0; i < count; ++i) {
-      Grid* cell = board.CellAt(joined[i]);
+      const ListedCell<Board> cell = board.CellAt(joined[i]);
       if (!match_search::Contains(matchedCells, cell)) square.push_back(cell);
     }
     return closed;
@@ -128,11 +137,12 @@ bool FindSquare(Board& board, MatchBoard::Match match, typename Board::Cell at, 
 // by `match`; the other cells of the match are appended to `matchedCells`.
 template <typename Board>
 MatchInfo SearchMatch(Board& board, MatchBoard::Match match, typename Board::Cell at,
-                      std::vector<Grid*>& matchedCells, const MatchScratch& scratch) {
+                      std::vector<ListedCell<Board>>& matchedCells,
+                      const BasicMatchScratch<ListedCell<Board>>& scratch) {
   using match_search::Append;
   MatchInfo info;
-  std::vector<Grid*>& run = scratch.findMatchTempList;
-  std::vector<Grid*>& crossing = scratch.addMagnetList;
+  std::vector<ListedCell<Board>>& run = scratch.findMatchTempList;
+  std::vector<ListedCell<Board>>& crossing = scratch.addMagnetList;
   // What the full search gives when it finds nothing, lists included.
   if (!MayMatch(board, match, at)) {
     crossing.clear();
