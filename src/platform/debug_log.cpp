@@ -4,8 +4,7 @@
 
 namespace orchard {
 
-void DebugLog::Write(LogLevel level, std::string_view text) {
-  if (!wanted()) return;
+void DebugLog::Keep(LogLevel level, std::string_view text) {
   LogLine line{level, std::string(text)};
   if (sink_) sink_(line);
   if (keep_lines_) lines_.push_back(std::move(line));

@@ -19,10 +19,13 @@ class DebugLog {
  public:
   using Sink = std::function<void(const LogLine&)>;
 
+  // Unread lines cost a test here, not a call.
   void Log(std::string_view text) { Write(LogLevel::Info, text); }
   void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
   void LogError(std::string_view text) { Write(LogLevel::Error, text); }
-  void Write(LogLevel level, std::string_view text);
+  void Write(LogLevel level, std::string_view text) {
+    if (wanted()) Keep(level, text);
+  }
 
   void SetSink(Sink sink) { sink_ = std::move(sink); }
   // A long simulation run would otherwise grow the log without end.
@@ -38,6 +41,8 @@ class DebugLog {
   static Sink StderrSink();
 
  private:
+  void Keep(LogLevel level, std::string_view text);
+
   std::vector<LogLine> lines_;
   Sink sink_;
   bool keep_lines_ = true;

@@ -26,12 +26,13 @@ class DueQueue {
   void Push(double time, std::uint64_t id) {
     if (head_ >= kCompactAfter && head_ * 2 >= entries_.size()) Compact();
     entries_.push_back({time, id});
-    std::size_t at = entries_.size() - 1;
-    while (at > head_ && entries_[at - 1].time > time) {
-      entries_[at] = entries_[at - 1];
+    Entry* at = entries_.data() + entries_.size() - 1;
+    const Entry* const front = entries_.data() + head_;
+    while (at > front && at[-1].time > time) {
+      *at = at[-1];
       --at;
     }
-    entries_[at] = {time, id};
+    *at = {time, id};
   }
 
  private:

@@ -15,12 +15,14 @@ double CountdownEnd(double now, float remaining) {
 std::optional<double> EventStepper::NextEventTime() const {
   const double now = clock_.Now();
   if (scheduler_.HasWaitReadyNow()) return now;
-  std::optional<double> next = scheduler_.NextDueTime();
+  // Through most of a turn a component wants "now": then nothing else can be earlier.
+  std::optional<double> next = frameUpdates_.NextWakeTime();
+  if (next && *next <= now) return now;
   const auto earliest = [&next](std::optional<double> time) {
     if (time && (!next || *time < *next)) next = time;
   };
+  earliest(scheduler_.NextDueTime());
   earliest(tweens_.NextEventTime());
-  earliest(frameUpdates_.NextWakeTime());
   if (next && *next < now) next = now;
   return next;
 }

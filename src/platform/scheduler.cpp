@@ -5,7 +5,8 @@
 
 namespace orchard {
 
-TaskId Scheduler::NewTask(const void* owner) {
+// Every call and routine goes through these two: kept inline in their callers.
+inline TaskId Scheduler::NewTask(const void* owner) {
   std::uint32_t slot;
   if (!free_.empty()) {
     slot = free_.back();
@@ -27,7 +28,7 @@ Scheduler::Task* Scheduler::Find(TaskId id) { return IsLive(id) ? &tasks_[SlotOf
 
 const Scheduler::Task* Scheduler::Find(TaskId id) const { return const_cast<Scheduler*>(this)->Find(id); }
 
-void Scheduler::Release(std::uint32_t slot) {
+inline void Scheduler::Release(std::uint32_t slot) {
   Task& task = tasks_[slot];
   if (task.owner != nullptr) ownerTasks_.Remove(task.ownerHandle);
   task.live = false;
@@ -52,7 +53,7 @@ void Scheduler::DropLeftovers(std::uint32_t slot) {
 
 void Scheduler::Enqueue(TaskId id, double time) { queue_.Push(time, id); }
 
-TaskId Scheduler::After(float delay, Callback call, const void* owner) {
+TaskId Scheduler::After(float delay, Callback&& call, const void* owner) {
   const TaskId id = NewTask(owner);
   tasks_[SlotOf(id)].call = std::move(call);
   Enqueue(id, clock_.Now() + static_cast<double>(std::max(delay, 0.0f)));

@@ -47,7 +47,8 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  TaskId After(float delay, Callback call, const void* owner = nullptr);
+  // Taken by reference: the call is moved once, into its slot.
+  TaskId After(float delay, Callback&& call, const void* owner = nullptr);
   // A named call of an owner, cancellable by that name.
   TaskId Invoke(const void* owner, std::string name, float delay, Callback call);
   bool IsInvoking(const void* owner, std::string_view name) const;
