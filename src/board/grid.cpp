@@ -17,11 +17,6 @@ constexpr float kHoneyRemovalDelay = 0.1f;
 
 int DirIndex(Direction dir) { return static_cast<int>(dir); }
 
-bool IsDiagonal(Direction dir) {
-  return dir == Direction::BOTTOM_LEFT || dir == Direction::BOTTOM_RIGHT || dir == Direction::TOP_LEFT ||
-         dir == Direction::TOP_RIGHT;
-}
-
 }  // namespace
 
 Grid::Grid(Session& session)
@@ -47,11 +42,6 @@ Grid::~Grid() {
   }
 }
 
-bool Grid::HasGridInDir(Direction dir) const {
-  const Grid* neighbour = GetGridInDir(dir);
-  return neighbour != nullptr && !neighbour->IsHole();
-}
-
 Direction Grid::GetDirOfGrid(const Grid* grid) const {
   if (grid == nullptr) return Direction::UNKNOWN;
   // The last direction that leads there, should two.
@@ -64,31 +54,6 @@ Direction Grid::GetDirOfGrid(const Grid* grid) const {
 bool Grid::CheckIsAdjacent(const Grid* grid) const {
   return grid != nullptr && std::find(connectedList.begin(), connectedList.end(), grid) != connectedList.end();
 }
-
-Vec3 Grid::GetMapStepWithDirection(Direction dir) {
-  switch (dir) {
-    case Direction::BOTTOM_LEFT:
-      return {-1, -1, 0};
-    case Direction::BOTTOM:
-      return {0, -1, 0};
-    case Direction::BOTTOM_RIGHT:
-      return {1, -1, 0};
-    case Direction::LEFT:
-      return {-1, 0, 0};
-    case Direction::RIGHT:
-      return {1, 0, 0};
-    case Direction::TOP_LEFT:
-      return {-1, 1, 0};
-    case Direction::TOP:
-      return {0, 1, 0};
-    case Direction::TOP_RIGHT:
-      return {1, 1, 0};
-    default:
-      return {};
-  }
-}
-
-float Grid::GetDropTimeModifierWithDirection(Direction dir) { return IsDiagonal(dir) ? GameConstants::SQRT2 : 1.0f; }
 
 namespace {
 

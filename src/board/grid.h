@@ -12,6 +12,7 @@
 #include "board/grid_position.h"
 #include "board/tile.h"
 #include "level/direction.h"
+#include "level/game_constants.h"
 #include "platform/scene_node.h"
 #include "platform/vec3.h"
 
@@ -63,14 +64,45 @@ class Grid {
     return index < connectedList.size() ? connectedList[index] : nullptr;
   }
   // A neighbour that exists and is not a hole.
-  bool HasGridInDir(Direction dir) const;
+  bool HasGridInDir(Direction dir) const {
+    const Grid* neighbour = GetGridInDir(dir);
+    return neighbour != nullptr && !neighbour->IsHole();
+  }
   Direction GetDirOfGrid(const Grid* grid) const;
   bool CheckIsAdjacent(const Grid* grid) const;
   static constexpr Direction GetOpposedDir(Direction dir) {
     return static_cast<Direction>(DIR_NUM - static_cast<int>(dir));
   }
-  static Vec3 GetMapStepWithDirection(Direction dir);
-  static float GetDropTimeModifierWithDirection(Direction dir);
+  // Inline, as the next two: every falling piece asks them.
+  static constexpr Vec3 GetMapStepWithDirection(Direction dir) {
+    switch (dir) {
+      case Direction::BOTTOM_LEFT:
+        return {-1, -1, 0};
+      case Direction::BOTTOM:
+        return {0, -1, 0};
+      case Direction::BOTTOM_RIGHT:
+        return {1, -1, 0};
+      case Direction::LEFT:
+        return {-1, 0, 0};
+      case Direction::RIGHT:
+        return {1, 0, 0};
+      case Direction::TOP_LEFT:
+        return {-1, 1, 0};
+      case Direction::TOP:
+        return {0, 1, 0};
+      case Direction::TOP_RIGHT:
+        return {1, 1, 0};
+      default:
+        return {};
+    }
+  }
+  static constexpr bool IsDiagonal(Direction dir) {
+    return dir == Direction::BOTTOM_LEFT || dir == Direction::BOTTOM_RIGHT || dir == Direction::TOP_LEFT ||
+           dir == Direction::TOP_RIGHT;
+  }
+  static constexpr float GetDropTimeModifierWithDirection(Direction dir) {
+    return IsDiagonal(dir) ? GameConstants::SQRT2 : 1.0f;
+  }
   static const std::vector<Direction>& GetDroppableDiagonalDirections(Direction gravity);
   static const std::vector<Direction>& GetAdjacentDirections(Direction dir);
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "board/portal.h"
-
 namespace orchard {
 namespace {
 
@@ -57,18 +55,6 @@ std::vector<int> MapUtilities::GetIndexListFromStartedIndex(const GridList& grid
     }
   }
   return indices;
-}
-
-Grid* MapUtilities::GetGridAgainstGravity(const Grid& cell, Direction direction) {
-  if (Grid* inlet = GetPairedInletGrid(cell)) return inlet;
-  return cell.GetGridInDir(Grid::GetOpposedDir(direction));
-}
-
-Grid* MapUtilities::GetPairedInletGrid(const Grid& cell) {
-  if (cell.gridData.gridStaticType != GridData::GridStaticType::PORTAL_GRID || cell.portal == nullptr) return nullptr;
-  const Portal& portal = *cell.portal;
-  if (portal.portalType != Portal::PortalType::OUTLET || portal.portalMatched == nullptr) return nullptr;
-  return portal.portalMatched->grid;
 }
 
 bool MapUtilities::HasPortalInlet(const Grid& cell) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/grid.h"
+#include "board/portal.h"
 #include "board/tile.h"
 #include "level/direction.h"
 #include "platform/random.h"
@@ -28,9 +29,18 @@ struct MapUtilities {
 
   // The cell a piece comes from when it falls into `cell`: the partner inlet's
   // cell for a paired portal outlet, otherwise the neighbour against gravity.
-  static Grid* GetGridAgainstGravity(const Grid& cell, Direction direction);
+  // Inline, as the next: drops and refills walk the board by them.
+  static Grid* GetGridAgainstGravity(const Grid& cell, Direction direction) {
+    if (Grid* inlet = GetPairedInletGrid(cell)) return inlet;
+    return cell.GetGridInDir(Grid::GetOpposedDir(direction));
+  }
   // The partner inlet's cell of a paired portal outlet; none for any other cell.
-  static Grid* GetPairedInletGrid(const Grid& cell);
+  static Grid* GetPairedInletGrid(const Grid& cell) {
+    if (cell.gridData.gridStaticType != GridData::GridStaticType::PORTAL_GRID || cell.portal == nullptr) return nullptr;
+    const Portal& portal = *cell.portal;
+    if (portal.portalType != Portal::PortalType::OUTLET || portal.portalMatched == nullptr) return nullptr;
+    return portal.portalMatched->grid;
+  }
   static bool HasPortalInlet(const Grid& cell);
 
   // The playable cells, in board order, whose pieces a reshuffle deals out

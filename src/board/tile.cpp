@@ -318,8 +318,6 @@ bool Tile::CheckSameHit(const Tile* a, const Tile* b, const Tile* c, const Tile*
 void Tile::CancelAnimations() {
   moveAction.Cancel(session_.tweens, session_.scheduler);
   session_.tweens.CancelAll(node);
-  session_.tweens.CancelAll(mainRender);
-  session_.tweens.CancelAll(enhanceRender);
   session_.scheduler.CancelAll(this);
 }
 

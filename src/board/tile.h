@@ -120,7 +120,8 @@ class Tile {
   static bool CheckSameHit(const Tile* a, const Tile* b, const Tile* c);
   static bool CheckSameHit(const Tile* a, const Tile* b, const Tile* c, const Tile* d);
 
-  // Stops every tween and timed call of the piece, its move included.
+  // Stops every tween and timed call of the piece, its move included. The
+  // pictures are never animated on their own: only the piece's node is.
   void CancelAnimations();
 
   Session& session() const { return session_; }

@@ -67,11 +67,13 @@ constexpr TileHandler kIceCube = HandlerTable<IceCube>();
 constexpr float kQuick = TileKinds::QUICK_CLEAR_TIME;
 constexpr float kSlow = GameConstants::TIME_CLEAR_TILE;
 
-// In type order. Of the kinds with a handler, only the ordinary piece, the
+}  // namespace
+
+// Of the kinds with a handler, only the ordinary piece, the
 // coconuts, jam and the specials change kind over time; the ordinary piece,
 // the bush, the jam source and the empty kinds are drawn as ordinary pieces,
 // and the cow is not redrawn at all.
-constexpr std::array<TileKind, TileData::TILE_TYPE_COUNT> kKinds{{
+constinit const std::array<TileKind, TileData::TILE_TYPE_COUNT> kTileKinds{{
     /* empty */ {Flags(""), nullptr, nullptr, &kMatchObject, ClearRule::Shrink, kQuick},
     /* invisible_brick */ {Flags(""), nullptr, nullptr, &kMatchObject, ClearRule::Shrink, kQuick},
     /* match_object */ {Flags("CDWHX"), &kMatchObject, &kMatchObject, &kMatchObject, ClearRule::Handler, 0},
@@ -94,12 +96,5 @@ constexpr std::array<TileKind, TileData::TILE_TYPE_COUNT> kKinds{{
     /* x_rainbow */ {Flags("DWHXA"), &kXRainbow, &kXRainbow, &kXRainbow, ClearRule::Handler, 0},
     /* bomb_rainbow */ {Flags("DWHXA"), &kBombRainbow, &kBombRainbow, &kBombRainbow, ClearRule::Handler, 0},
 }};
-
-}  // namespace
-
-const TileKind& KindOf(TileData::TileType type) {
-  const auto index = static_cast<std::size_t>(type);
-  return index < kKinds.size() ? kKinds[index] : kKinds[0];
-}
 
 }  // namespace orchard

@@ -2,6 +2,9 @@
 // The kind table: for every piece type, its capability flags and which
 // handler the piece's operations go to. Everything that differs by kind and
 // is not the handler's own business is decided here, in one row per type.
+#include <array>
+#include <cstddef>
+
 #include "board/tile_data.h"
 #include "board/tile_handler.h"
 
@@ -39,7 +42,14 @@ struct TileKinds {
   static constexpr float QUICK_CLEAR_TIME = 0.15f;
 };
 
+// In type order.
+extern const std::array<TileKind, TileData::TILE_TYPE_COUNT> kTileKinds;
+
 // An unknown type value gives the row of `empty`.
-const TileKind& KindOf(TileData::TileType type);
+// Inline: every hit, clear and change of kind looks its kind up.
+inline const TileKind& KindOf(TileData::TileType type) {
+  const auto index = static_cast<std::size_t>(type);
+  return index < kTileKinds.size() ? kTileKinds[index] : kTileKinds[0];
+}
 
 }  // namespace orchard
