@@ -191,27 +191,33 @@ void MapBuilding::CheckValidFillTiles() {
   if (const auto& colors = session_.contance.LIST_COLOR) {
     for (const P_Color& color : *colors) levelColors.push_back(ParseTileColor(color.color));
   }
+  // Drawing "any" leaves the spawner's colour groups as they are: a pass that
+  // draws only so needs them fresh only once, after the last pass.
+  const bool drawsGroups = std::any_of(pieces.begin(), pieces.end(),
+                                       [](const RerolledPiece& piece) { return piece.reroll != Reroll::AnyColor; });
   while (rerollCount_ <= GameConstants::MAX_RESET && tileSpawner->CheckInitialMatch()) {
     ++rerollCount_;
-    tileSpawner->ResetRandomColors();
+    if (drawsGroups) tileSpawner->ResetRandomColors();
     for (const RerolledPiece& piece : pieces) {
-      Tile& tile = *piece.grid->tile;
       switch (piece.reroll) {
         case Reroll::Record:
           tileSpawner->ReSetTileData(piece.grid, *piece.record);
           break;
         case Reroll::Color:
-          tile.SetTileColor(tileSpawner->GetRandomTileColor(piece.record->color_Object));
+          piece.grid->tile->SetTileColor(tileSpawner->GetRandomTileColor(piece.record->color_Object));
           break;
         case Reroll::AnyColor:
           // The draw the spawner makes for "any".
           if (levelColors.empty()) break;
-          if (const std::optional<TileColor> color = session_.random.Pick(levelColors)) tile.tileData.tileColor = *color;
+          if (const std::optional<TileColor> color = session_.random.Pick(levelColors)) {
+            piece.grid->tile->tileData.tileColor = *color;
+          }
           break;
       }
     }
   }
   if (rerollCount_ == 0) return;
+  if (!drawsGroups) tileSpawner->ResetRandomColors();
   for (const RerolledPiece& piece : pieces) {
     if (piece.reroll != Reroll::Record) SetTileMainRender(*piece.grid->tile);
   }
