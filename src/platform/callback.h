@@ -21,16 +21,14 @@ class Callback {
   template <class F, class Stored = std::decay_t<F>>
     requires(!std::is_same_v<Stored, Callback> && std::is_invocable_r_v<void, Stored&>)
   Callback(F&& f) {  // implicit, as std::function's: callers pass lambdas
-    if constexpr (FitsInline<Stored>()) {
-      ::new (static_cast<void*>(storage_)) Stored(std::forward<F>(f));
-      invoke_ = [](void* storage) { (*std::launder(static_cast<Stored*>(storage)))(); };
-      if constexpr (!std::is_trivially_copyable_v<Stored>) manage_ = &ManageInline<Stored>;
-    } else {
-      Stored* held = new Stored(std::forward<F>(f));
-      std::memcpy(storage_, &held, sizeof held);
-      invoke_ = [](void* storage) { (*HeldIn<Stored>(storage))(); };
-      manage_ = &ManageHeld<Stored>;
-    }
+    Hold<Stored>(std::forward<F>(f));
+  }
+  // Makes the callable where this one keeps it, instead of moving it in.
+  template <class F, class Stored = std::decay_t<F>>
+    requires(!std::is_same_v<Stored, Callback> && std::is_invocable_r_v<void, Stored&>)
+  void Emplace(F&& f) {
+    Reset();
+    Hold<Stored>(std::forward<F>(f));
   }
 
   Callback(Callback&& other) noexcept { TakeFrom(other); }
@@ -62,6 +60,19 @@ class Callback {
   // Only callables that are not plain bytes need one; the others move by copy.
   using Manage = void (*)(Op op, void* storage, void* target);
 
+  template <class Stored, class F>
+  void Hold(F&& f) {
+    if constexpr (FitsInline<Stored>()) {
+      ::new (static_cast<void*>(storage_)) Stored(std::forward<F>(f));
+      invoke_ = [](void* storage) { (*std::launder(static_cast<Stored*>(storage)))(); };
+      if constexpr (!std::is_trivially_copyable_v<Stored>) manage_ = &ManageInline<Stored>;
+    } else {
+      Stored* held = new Stored(std::forward<F>(f));
+      std::memcpy(storage_, &held, sizeof held);
+      invoke_ = [](void* storage) { (*HeldIn<Stored>(storage))(); };
+      manage_ = &ManageHeld<Stored>;
+    }
+  }
   template <class Stored>
   static constexpr bool FitsInline() {
     return sizeof(Stored) <= kInlineSize && alignof(Stored) <= alignof(std::max_align_t) &&

@@ -2,8 +2,7 @@
 
 namespace orchard {
 
-std::uint32_t OwnerCounts::Count(const void* owner) const {
-  if (entries_.empty()) return 0;
+std::uint32_t OwnerCounts::CountElsewhere(const void* owner) const {
   const std::size_t mask = entries_.size() - 1;
   for (std::size_t i = Home(owner);; i = (i + 1) & mask) {
     const Entry& entry = entries_[i];
@@ -29,7 +28,8 @@ OwnerCounts::Handle OwnerCounts::AddElsewhere(const void* owner) {
 void OwnerCounts::Grow() {
   std::vector<Entry> old;
   old.swap(entries_);
-  entries_.resize(old.empty() ? 64 : old.size() * 2);
+  entries_.resize(old.empty() ? kInitialSlots : old.size() * 2);
+  counts_.reserve(entries_.size() / 2);
   shift_ = 64;
   for (std::size_t size = entries_.size(); size > 1; size >>= 1) --shift_;
   const std::size_t mask = entries_.size() - 1;

@@ -25,7 +25,13 @@ class OwnerCounts {
     return AddElsewhere(owner);
   }
   void Remove(Handle handle) { --counts_[handle]; }
-  std::uint32_t Count(const void* owner) const;
+  std::uint32_t Count(const void* owner) const {
+    if (entries_.empty()) return 0;
+    const Entry& home = entries_[Home(owner)];
+    if (home.owner == owner) return counts_[home.handle];
+    if (home.owner == nullptr) return 0;
+    return CountElsewhere(owner);
+  }
 
  private:
   struct Entry {
@@ -37,7 +43,10 @@ class OwnerCounts {
     const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(owner));
     return static_cast<std::size_t>((address * 0x9E3779B97F4A7C15ull) >> shift_);
   }
+  // A game sees a few hundred owners: room for them from the start spares the regrowing.
+  static constexpr std::size_t kInitialSlots = 1024;
   Handle AddElsewhere(const void* owner);
+  std::uint32_t CountElsewhere(const void* owner) const;
   void Grow();
 
   std::vector<std::uint32_t> counts_;  // by handle, in the order owners were first seen

@@ -53,11 +53,10 @@ void Scheduler::DropLeftovers(std::uint32_t slot) {
 
 void Scheduler::Enqueue(TaskId id, double time) { queue_.Push(time, id); }
 
-TaskId Scheduler::After(float delay, Callback&& call, const void* owner) {
-  const TaskId id = NewTask(owner);
-  tasks_[SlotOf(id)].call = std::move(call);
+Callback& Scheduler::NewCall(float delay, const void* owner, TaskId& id) {
+  id = NewTask(owner);
   Enqueue(id, clock_.Now() + static_cast<double>(std::max(delay, 0.0f)));
-  return id;
+  return tasks_[SlotOf(id)].call;
 }
 
 TaskId Scheduler::Invoke(const void* owner, std::string name, float delay, Callback call) {
@@ -104,12 +103,9 @@ TaskId Scheduler::StartSequence(std::vector<Step> steps, const void* owner) {
       owner);
 }
 
-void Scheduler::Cancel(TaskId id) {
-  if (IsLive(id)) Release(SlotOf(id));
-}
+void Scheduler::CancelSlot(std::uint32_t slot) { Release(slot); }
 
-void Scheduler::CancelAll(const void* owner) {
-  if (owner != nullptr && ownerTasks_.Count(owner) == 0) return;
+void Scheduler::CancelOwned(const void* owner) {
   for (std::uint32_t slot = 0; slot < tasks_.size(); ++slot) {
     if (tasks_[slot].live && tasks_[slot].owner == owner) Release(slot);
   }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/callback.h"
@@ -47,8 +49,19 @@ class Scheduler {
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
-  // Taken by reference: the call is moved once, into its slot.
-  TaskId After(float delay, Callback&& call, const void* owner = nullptr);
+  TaskId After(float delay, Callback&& call, const void* owner = nullptr) {
+    TaskId id;
+    NewCall(delay, owner, id) = std::move(call);
+    return id;
+  }
+  // A callable other than a Callback is made in the call's slot, not moved there.
+  template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_r_v<void, std::decay_t<F>&>)
+  TaskId After(float delay, F&& call, const void* owner = nullptr) {
+    TaskId id;
+    NewCall(delay, owner, id).Emplace(std::forward<F>(call));
+    return id;
+  }
   // A named call of an owner, cancellable by that name.
   TaskId Invoke(const void* owner, std::string name, float delay, Callback call);
   bool IsInvoking(const void* owner, std::string_view name) const;
@@ -63,9 +76,14 @@ class Scheduler {
   };
   TaskId StartSequence(std::vector<Step> steps, const void* owner = nullptr);
 
-  void Cancel(TaskId id);
+  // Most ids cancelled have run already, and most owners have nothing left: both are told here.
+  void Cancel(TaskId id) {
+    if (IsLive(id)) CancelSlot(SlotOf(id));
+  }
   // Every call and routine of an owner.
-  void CancelAll(const void* owner);
+  void CancelAll(const void* owner) {
+    if (owner == nullptr || ownerTasks_.Count(owner) != 0) CancelOwned(owner);
+  }
   std::size_t PendingCount() const { return live_; }
 
   // Runs every call and routine step due at or before the clock's time, then
@@ -104,6 +122,10 @@ class Scheduler {
     std::string name;
   };
   TaskId NewTask(const void* owner);
+  // A new delayed call, queued: its callable goes in the slot handed back.
+  Callback& NewCall(float delay, const void* owner, TaskId& id);
+  void CancelSlot(std::uint32_t slot);
+  void CancelOwned(const void* owner);
   Task* Find(TaskId id);
   const Task* Find(TaskId id) const;
   void Release(std::uint32_t slot);
