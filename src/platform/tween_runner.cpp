@@ -305,7 +305,11 @@ void TweenRunner::Update() {
         free(slot);
         continue;
       }
-      if (!startsDue || now < tween->startTime) {
+      if (!startsDue) {  // the next start stays as it is
+        order[kept++] = slot;
+        continue;
+      }
+      if (now < tween->startTime) {
         nextStart = std::min(nextStart, tween->startTime);
         order[kept++] = slot;
         continue;
