@@ -191,13 +191,27 @@ void MapBuilding::CheckValidFillTiles() {
   if (const auto& colors = session_.contance.LIST_COLOR) {
     for (const P_Color& color : *colors) levelColors.push_back(ParseTileColor(color.color));
   }
+  // The draw the spawner makes for "any".
+  const auto drawAnyColor = [this, &levelColors](Tile& tile) {
+    if (levelColors.empty()) return;
+    if (const std::optional<TileColor> color = session_.random.Pick(levelColors)) tile.tileData.tileColor = *color;
+  };
   // Drawing "any" leaves the spawner's colour groups as they are: a pass that
-  // draws only so needs them fresh only once, after the last pass.
+  // draws only so needs them fresh only once, after the last pass, and walks
+  // its pieces in a plain list.
   const bool drawsGroups = std::any_of(pieces.begin(), pieces.end(),
                                        [](const RerolledPiece& piece) { return piece.reroll != Reroll::AnyColor; });
+  std::vector<Tile*> anyColorTiles;
+  if (!drawsGroups) {
+    for (const RerolledPiece& piece : pieces) anyColorTiles.push_back(piece.grid->tile);
+  }
   while (rerollCount_ <= GameConstants::MAX_RESET && tileSpawner->CheckInitialMatch()) {
     ++rerollCount_;
-    if (drawsGroups) tileSpawner->ResetRandomColors();
+    if (!drawsGroups) {
+      for (Tile* tile : anyColorTiles) drawAnyColor(*tile);
+      continue;
+    }
+    tileSpawner->ResetRandomColors();
     for (const RerolledPiece& piece : pieces) {
       switch (piece.reroll) {
         case Reroll::Record:
@@ -207,11 +221,7 @@ void MapBuilding::CheckValidFillTiles() {
           piece.grid->tile->SetTileColor(tileSpawner->GetRandomTileColor(piece.record->color_Object));
           break;
         case Reroll::AnyColor:
-          // The draw the spawner makes for "any".
-          if (levelColors.empty()) break;
-          if (const std::optional<TileColor> color = session_.random.Pick(levelColors)) {
-            piece.grid->tile->tileData.tileColor = *color;
-          }
+          drawAnyColor(*piece.grid->tile);
           break;
       }
     }
