@@ -29,7 +29,8 @@ HeadlessGame::HeadlessGame(const Contance& level, const Options& options)
 void HeadlessGame::Start() { scene.Start(); }
 
 bool HeadlessGame::Frame(ScriptedSwaps& swaps, float dt, double until) {
-  swaps.BeforeFrame();
+  // With every swap made there is nothing left to start.
+  if (!swaps.Done()) swaps.BeforeFrame();
   touches.NextFrame();
   if (dt > 0.0f) {
     session.Step(dt);
