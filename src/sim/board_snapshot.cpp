@@ -34,6 +34,7 @@ void BoardSnapshot::Take(const MapController& map) {
   } else {
     Reset();
   }
+  closingKept_ = false;
   // Held locally: the tables do not move while they are written.
   const std::size_t rows = RowStride();
   Grid** cells = grids_.data();
@@ -84,6 +85,7 @@ void BoardSnapshot::Reset() {
   members_.assign(kKinds * RowStride(), 0);
   testers_.assign(kKinds * RowStride(), 0);
   marks_.assign(static_cast<std::size_t>(Mark::Count) * RowStride(), 0);
+  closing_.assign(static_cast<std::size_t>(height_ + 2), PairsClosing{});
   for (int dir = 0; dir < Grid::DIR_NUM; ++dir) {
     const Vec3 step = Grid::GetMapStepWithDirection(static_cast<Direction>(dir));
     step_[static_cast<std::size_t>(dir)] = static_cast<int>(step.y) * stride_ + static_cast<int>(step.x);

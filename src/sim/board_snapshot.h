@@ -7,6 +7,7 @@
 // The same board is also kept as bit masks, one per row of the padded array
 // (bit c + 1 for column c), for each kind of piece and for what a swap asks
 // of its pieces: shapes over every cell of a row are then a few shifts and ands.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -77,6 +78,23 @@ class BoardSnapshot {
   // Whether some piece tests others by the kind.
   bool Tested(std::size_t kind) const { return ((testedKinds_ >> kind) & 1u) != 0; }
 
+  // Of each pair of neighbours, named by its left or lower cell (bit c + 1
+  // of its row): whether that cell's piece closes a run or a square in the
+  // other cell (`low`), or the other's piece in it (`high`), the cell the
+  // piece left not counted. Worked out by FindEffectiveSwaps when squares
+  // count, as they do for every match search; a new Take forgets them.
+  struct PairsClosing {
+    Row rightLow = 0;
+    Row rightHigh = 0;
+    Row upLow = 0;
+    Row upHigh = 0;
+  };
+  void KeepClosing(int row, const PairsClosing& pairs) { closing_[static_cast<std::size_t>(row)] = pairs; }
+  void ClosingKept() { closingKept_ = true; }
+  // Whether the piece of `from` may close a shape on moving into `to`, a
+  // neighbour: false only when the kept closings tell it does not.
+  bool MayClose(Cell from, Cell to) const;
+
  private:
   static std::size_t Index(Cell cell) { return static_cast<std::size_t>(cell); }
   std::size_t RowStride() const { return static_cast<std::size_t>(height_ + 2 + 2 * kRowMargin); }
@@ -93,6 +111,8 @@ class BoardSnapshot {
   std::vector<Row> members_;
   std::vector<Row> testers_;
   std::vector<Row> marks_;
+  std::vector<PairsClosing> closing_;  // per row of the padded array
+  bool closingKept_ = false;
   // Bit k for the kinds some piece tests by, and those with any members.
   std::uint32_t testedKinds_ = 0;
   std::uint32_t memberKinds_ = 0;
@@ -102,5 +122,19 @@ class BoardSnapshot {
   int height_ = 0;
   int stride_ = 0;
 };
+
+inline bool BoardSnapshot::MayClose(Cell from, Cell to) const {
+  if (!closingKept_) return true;
+  const Cell low = std::min(from, to);
+  const PairsClosing& pairs = closing_[Index(low / stride_)];
+  const int bit = low % stride_;
+  const Cell step = to - from;
+  Row closes = ~Row{0};
+  if (step == 1) closes = pairs.rightLow;
+  if (step == -1) closes = pairs.rightHigh;
+  if (step == stride_) closes = pairs.upLow;
+  if (step == -stride_) closes = pairs.upHigh;
+  return ((closes >> bit) & 1u) != 0;
+}
 
 }  // namespace orchard::sim

@@ -66,17 +66,21 @@ void FindEffectiveSwaps(const MapController& map, BoardSnapshot& board, std::vec
   std::array<Closing, BoardSnapshot::kKinds> closing{};
   for (std::size_t i = 0; i < kindCount; ++i) closing[i] = ClosingIn(board, kinds[i], 1, squares);
   for (int row = 1; row <= board.Height(); ++row) {
-    // The first cells of the pairs that do something: with the cell on the right, and with the one above.
-    Row rightward = 0;
-    Row upward = 0;
+    BoardSnapshot::PairsClosing pairs;
     for (std::size_t i = 0; i < kindCount; ++i) {
       const Closing& here = closing[i];
       const Closing above = ClosingIn(board, kinds[i], row + 1, squares);
       const Row testers = board.Testers(kinds[i], row);
-      rightward |= (testers & (here.fromLeft >> 1)) | ((testers >> 1) & here.fromRight);
-      upward |= (testers & above.fromBottom) | (board.Testers(kinds[i], row + 1) & here.fromTop);
+      pairs.rightLow |= testers & (here.fromLeft >> 1);
+      pairs.rightHigh |= (testers >> 1) & here.fromRight;
+      pairs.upLow |= testers & above.fromBottom;
+      pairs.upHigh |= board.Testers(kinds[i], row + 1) & here.fromTop;
       closing[i] = above;
     }
+    board.KeepClosing(row, pairs);
+    // The first cells of the pairs that do something: with the cell on the right, and with the one above.
+    Row rightward = pairs.rightLow | pairs.rightHigh;
+    Row upward = pairs.upLow | pairs.upHigh;
     const auto marked = [&](Mark mark, int at) { return board.Marked(mark, at); };
     // SwapCombines.
     const Row special = marked(Mark::ColorSpecial, row);
@@ -100,6 +104,7 @@ void FindEffectiveSwaps(const MapController& map, BoardSnapshot& board, std::vec
       if ((upward & mask) != 0) add(Direction::TOP);
     }
   }
+  if (squares) board.ClosingKept();
 }
 
 }  // namespace orchard::sim

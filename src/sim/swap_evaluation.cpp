@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "board/grid.h"
 #include "board/tile_names.h"
@@ -106,11 +107,15 @@ int SwapEvaluator::Evaluate(const Swap& swap, BoardSnapshot& board) {
   {
     // Each piece searched for in the cell it moves into, as FindMatchInfoAt would on the swapped board.
     const TrialSwap trial(board, first, second);
-    for (const Cell target : {first, second}) {
+    for (const auto& [target, from] : {std::pair{first, second}, std::pair{second, first}}) {
       const Tile* piece = board.Piece(target);
       if (!piece->isHit) continue;
+      const MatchBoard::Match match = MatchBoard::MatchOf(*piece);
+      // Without a shape the search finds nothing; the cell it left holds the
+      // other piece now, which the kept closings do not count.
+      if (!board.MayClose(from, target) && !board.Joins(match, from)) continue;
       found_.clear();
-      const MatchInfo info = SearchMatch(board, MatchBoard::MatchOf(*piece), target, found_,
+      const MatchInfo info = SearchMatch(board, match, target, found_,
                                          {findMatchTempList_, addMagnetList_, match2x2List_});
       if (info.lengthCount < 2 && !info.hitMatch2x2) continue;
       value += SpecialValue(info, weights);

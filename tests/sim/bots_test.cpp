@@ -12,6 +12,8 @@
 #include "sim/headless_game.h"
 #include "sim/sim_levels.h"
 #include "sim/swap_evaluation.h"
+#include "platform/session.h"
+#include "turn/map_controller.h"
 #include "turn/turn_board.h"
 
 namespace orchard::sim {
@@ -104,37 +106,98 @@ std::vector<Swap> CheckersAccept(MapController& map) {
   return accepted;
 }
 
-// Plays as `inner` does, checking at every choice that the swaps found on the
-// board's snapshot are those the checkers accept, in the same order.
-class CheckingBot final : public Bot {
+// Plays as `inner` does, running `Check` on the board at every choice.
+class CheckingBot : public Bot {
  public:
   explicit CheckingBot(Bot& inner) : inner_(inner) {}
-  std::optional<Swap> Choose(GamePlayScene& scene) override {
-    FindEffectiveSwaps(scene.mapController, board_, swaps_);
-    EXPECT_EQ(swaps_, CheckersAccept(scene.mapController));
+  std::optional<Swap> Choose(GamePlayScene& scene) final {
+    Check(scene.mapController);
     ++choices;
     return inner_.Choose(scene);
   }
   int choices = 0;
 
+ protected:
+  virtual void Check(MapController& map) = 0;
+
  private:
   Bot& inner_;
 };
 
-TEST(EffectiveSwaps, AreThePairsTheMoveCheckersAcceptAtEveryChoice) {
+// Each shipped level played by both bots, each wrapped in a `Checking` bot.
+template <typename Checking>
+void PlayShippedLevelsChecking() {
   for (int number = 1; number <= 8; ++number) {
     const SimLevel level = ShippedLevel(number);
     for (const std::uint64_t seed : {1u, 2u}) {
       RandomBot random(seed);
       GreedyBot greedy;
       for (Bot* inner : {static_cast<Bot*>(&random), static_cast<Bot*>(&greedy)}) {
-        CheckingBot bot(*inner);
+        Checking bot(*inner);
         PlayBotGame(level.text, bot, {.seed = seed, .levelNumber = level.number});
         EXPECT_GT(bot.choices, 3) << level.file << " seed " << seed;
-        if (HasFailure()) return;
+        if (::testing::Test::HasFailure()) return;
       }
     }
   }
+}
+
+// The swaps found on the board's snapshot are those the checkers accept, in the same order.
+class AcceptedSwapsBot final : public CheckingBot {
+ public:
+  using CheckingBot::CheckingBot;
+
+ private:
+  void Check(MapController& map) override {
+    FindEffectiveSwaps(map, board_, swaps_);
+    EXPECT_EQ(swaps_, CheckersAccept(map));
+  }
+};
+
+TEST(EffectiveSwaps, AreThePairsTheMoveCheckersAcceptAtEveryChoice) { PlayShippedLevelsChecking<AcceptedSwapsBot>(); }
+
+// What FindEffectiveSwaps keeps of where pieces close shapes spares the
+// evaluator searches; no pair of neighbours, effective or not, is valued
+// otherwise than on a snapshot without it.
+class ClosingKeptBot final : public CheckingBot {
+ public:
+  using CheckingBot::CheckingBot;
+
+ private:
+  void Check(MapController& map) override {
+    FindEffectiveSwaps(map, board_, swaps_);
+    BoardSnapshot plain;
+    plain.Take(map);
+    const Contance& level = map.session().contance;
+    SwapEvaluator kept;
+    SwapEvaluator searched;
+    kept.ReadGoals(level);
+    searched.ReadGoals(level);
+    for (const auto& cell : map.gridList) {
+      for (const Direction dir : {Direction::RIGHT, Direction::TOP, Direction::LEFT, Direction::BOTTOM}) {
+        Grid* partner = cell->GetGridInDir(dir);
+        if (partner == nullptr) continue;
+        const Swap swap{cell.get(), partner};
+        EXPECT_EQ(kept.Evaluate(swap, board_), searched.Evaluate(swap, plain)) << ::testing::PrintToString(swap);
+      }
+    }
+  }
+};
+
+TEST(SwapEvaluation, ValuesNoPairOtherwiseForTheClosingsKept) {
+  // Two pieces of a kind swapped inside a run: the cell each left, which the
+  // closings do not count, holds the other and still joins the run.
+  TurnBoard board({"R R R G"});
+  BoardSnapshot snapshot;
+  std::vector<Swap> swaps;
+  FindEffectiveSwaps(board.map(), snapshot, swaps);
+  SwapEvaluator evaluator;
+  evaluator.ReadGoals(board.board.session.contance);
+  const int inRun = Value({"R R R G"}, 1, 0, 2, 0);
+  EXPECT_GT(inRun, 0);
+  EXPECT_EQ(evaluator.Evaluate(At(board, 1, 0, 2, 0), snapshot), inRun);
+
+  PlayShippedLevelsChecking<ClosingKeptBot>();
 }
 
 }  // namespace
