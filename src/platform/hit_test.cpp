@@ -4,11 +4,55 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace orchard {
 namespace {
 
 constexpr std::array<std::string_view, 4> kLayerNames{"Default", "Ignore Raycast", "UI", "Grid"};
+
+// Every world point the float test |toLocal(p) - offset| <= half can pass, in
+// a rectangle. The test rounds: a point a little outside the exact box, or far
+// out where floats are coarse, may pass. The bounds work out in double the
+// exact parallelogram widened by the most the test's rounding can take in (with
+// a wide margin); maps so lopsided or far out that this cannot be bounded reach
+// everywhere.
+BoxBounds WorldBounds(const NodeTransform& toLocal, Vec3 offset, double halfWidth, double halfHeight) {
+  if (!(halfWidth >= 0.0 && halfHeight >= 0.0)) return BoxBounds::Nowhere();  // no |v| is below a negative half
+  // The error of a*x + c*y + t in floats, and of taking the offset off, is
+  // below 4 float epsilons of |a*x| + |c*y| + |t| + |offset|: take 1e-6.
+  constexpr double kRounding = 1e-6;
+  const double a = toLocal.a, b = toLocal.b, c = toLocal.c, d = toLocal.d;
+  const double tx = toLocal.tx, ty = toLocal.ty;
+  const double determinant = a * d - b * c;
+  if (!std::isfinite(determinant) || determinant == 0.0 || !std::isfinite(tx) || !std::isfinite(ty)) {
+    return BoxBounds::Everywhere();
+  }
+  // The local-to-world map, exact enough in double.
+  const double ia = d / determinant, ib = -b / determinant, ic = -c / determinant, id = a / determinant;
+  const double localX = offset.x - tx, localY = offset.y - ty;
+  const double centreX = ia * localX + ic * localY, centreY = ib * localX + id * localY;
+  const double rowX = std::fabs(a) + std::fabs(c), rowY = std::fabs(b) + std::fabs(d);
+  const double spread = std::max(std::fabs(ia) + std::fabs(ic), std::fabs(ib) + std::fabs(id));
+  const double rows = std::max(rowX, rowY);
+  // A point the test passes lies within `reach` of the centre: its local
+  // distance from the offset is at most the half size plus the rounding, and
+  // the rounding grows with the point's distance only while this stays small.
+  if (!(kRounding * rows * spread <= 0.25)) return BoxBounds::Everywhere();
+  const double far = std::max(std::fabs(centreX), std::fabs(centreY));
+  const double local = 2.0 * (std::max(halfWidth, halfHeight) + kRounding * (rows * far + std::max(std::fabs(tx), std::fabs(ty)) +
+                                                                             std::max(std::fabs(offset.x), std::fabs(offset.y))));
+  const double reach = far + spread * local;
+  const double slackX = kRounding * (rowX * reach + std::fabs(tx) + std::fabs(offset.x) + halfWidth);
+  const double slackY = kRounding * (rowY * reach + std::fabs(ty) + std::fabs(offset.y) + halfHeight);
+  const double wideX = halfWidth + slackX, wideY = halfHeight + slackY;
+  // And a hair for the double sums themselves.
+  const double hair = 1e-9 * (reach + 1.0);
+  const double extentX = std::fabs(ia) * wideX + std::fabs(ic) * wideY + hair;
+  const double extentY = std::fabs(ib) * wideX + std::fabs(id) * wideY + hair;
+  const BoxBounds bounds{centreX - extentX, centreY - extentY, centreX + extentX, centreY + extentY};
+  return bounds.IsFinite() ? bounds : BoxBounds::Everywhere();
+}
 
 }  // namespace
 
@@ -35,11 +79,15 @@ void HitTest::Add(SceneNode& node, int layer, Vec3 size, Vec3 offset) {
   Remove(node);
   colliders_.push_back({&node, layer, size, offset});
   placed_.emplace_back();
+  bounds_.push_back(BoxBounds::Nowhere());  // not placed yet: every probe that passes it looks
+  indexStale_ = true;
 }
 
 void HitTest::AddNew(SceneNode& node, int layer) {
   colliders_.push_back({&node, layer});
   placed_.emplace_back();
+  bounds_.push_back(BoxBounds::Nowhere());
+  indexStale_ = true;
 }
 
 void HitTest::Remove(const SceneNode& node) {
@@ -48,6 +96,8 @@ void HitTest::Remove(const SceneNode& node) {
     const auto offset = static_cast<std::ptrdiff_t>(i);
     colliders_.erase(colliders_.begin() + offset);
     placed_.erase(placed_.begin() + offset);
+    bounds_.erase(bounds_.begin() + offset);
+    indexStale_ = true;
   }
 }
 
@@ -70,44 +120,83 @@ const Collider2D* HitTest::Find(const SceneNode& node) const {
 
 const Collider2D* HitTest::OverlapPoint(Vec3 world, LayerMask mask) const {
   ++probe_;
-  // Neighbouring boxes mostly share a parent: the last one's ancestry is at hand.
-  const SceneNode* lastParent = nullptr;
-  const Ancestry* lastAbove = nullptr;
-  for (std::size_t i = colliders_.size(); i-- > 0;) {
-    const Collider2D& collider = colliders_[i];
-    if (!mask.Contains(collider.layer)) continue;
-    const SceneNode& node = *collider.node;
-    if (!node.active) continue;
-    Placed& placed = placed_[i];
-    const SceneNode* parent = node.parent();
-    if (placed.kept && placed.parent == parent) {
-      // The common case: a box placed before under the same parent.
-      bool current = placed.own.Matches(node);
-      if (parent != nullptr) {
-        if (parent != lastParent) {
-          Ancestry& above = ancestries_[placed.ancestry];
-          if (above.checkedAt != probe_) Refresh(above, *parent);
-          lastParent = parent;
-          lastAbove = &above;
-        }
-        if (!lastAbove->active) continue;
-        current = current && placed.version == lastAbove->version;
-      }
-      if (!current) Place(placed, collider, placed.ancestry);
-    } else {
-      std::size_t above = kNoAncestry;
-      if (parent != nullptr) {
-        above = AncestryOf(*parent);
-        lastParent = nullptr;  // the list may have grown or started again
-        Ancestry& ancestry = ancestries_[above];
-        if (ancestry.checkedAt != probe_) Refresh(ancestry, *parent);
-        if (!ancestry.active) continue;
-      }
-      Place(placed, collider, above);
+  ParentSeen seen;
+  if (indexStale_) {
+    // Boxes new to the index are placed at once: one index for all of them.
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+      if (!placed_[i].kept) PlaceAnew(i, seen);
     }
-    if (placed.invertible && Contains(placed, collider.offset, world)) return &collider;
+    index_.Build(bounds_);
+    indexStale_ = false;
+  }
+  // Only the boxes in the point's bucket can hold it, unless they moved since
+  // they were placed: every box before the one hit is still looked at for that.
+  const std::uint32_t* candidate = index_.Candidates(world);
+  const Placed* const placed = placed_.data();
+  for (std::size_t i = colliders_.size(); i-- > 0;) {
+    if (*candidate == i) {
+      ++candidate;
+    } else if (Unmoved(placed[i], seen)) {
+      continue;
+    }
+    if (Hits(i, world, mask, seen)) return &colliders_[i];
   }
   return nullptr;
+}
+
+const HitTest::Ancestry& HitTest::Above(std::size_t ancestry, const SceneNode& parent, ParentSeen& seen) const {
+  if (&parent != seen.parent) {
+    Ancestry& above = ancestries_[ancestry];
+    if (above.checkedAt != probe_) Refresh(above, parent);
+    seen = {&parent, &above, above.active ? above.version : ParentSeen::kHidden};
+  }
+  return *seen.above;
+}
+
+bool HitTest::Unmoved(const Placed& placed, ParentSeen& seen) const {
+  if (!placed.kept) return false;
+  const SceneNode& node = *placed.own.node;
+  const SceneNode* parent = node.parent();
+  if (parent != placed.parent || !placed.own.Matches(node)) return false;
+  if (parent == nullptr) return true;
+  Above(placed.ancestry, *parent, seen);
+  return placed.version == seen.version || seen.version == ParentSeen::kHidden;
+}
+
+bool HitTest::Hits(std::size_t box, Vec3 world, LayerMask mask, ParentSeen& seen) const {
+  const Collider2D& collider = colliders_[box];
+  if (!mask.Contains(collider.layer)) return false;
+  const SceneNode& node = *collider.node;
+  if (!node.active) return false;
+  Placed& placed = placed_[box];
+  const SceneNode* parent = node.parent();
+  if (placed.kept && placed.parent == parent) {
+    // The common case: a box placed before under the same parent.
+    bool current = placed.own.Matches(node);
+    if (parent != nullptr) {
+      const Ancestry& above = Above(placed.ancestry, *parent, seen);
+      if (!above.active) return false;
+      current = current && placed.version == above.version;
+    }
+    if (!current) Place(box, placed.ancestry);
+  } else if (!PlaceAnew(box, seen)) {
+    return false;
+  }
+  return placed.invertible && Contains(placed, collider.offset, world);
+}
+
+bool HitTest::PlaceAnew(std::size_t box, ParentSeen& seen) const {
+  const SceneNode* parent = colliders_[box].node->parent();
+  std::size_t above = kNoAncestry;
+  if (parent != nullptr) {
+    above = AncestryOf(*parent);
+    seen = {};  // the list may have grown or started again
+    Ancestry& ancestry = ancestries_[above];
+    if (ancestry.checkedAt != probe_) Refresh(ancestry, *parent);
+    if (!ancestry.active) return false;
+  }
+  Place(box, above);
+  return true;
 }
 
 HitTest::Placement HitTest::Placement::Of(const SceneNode& node) {
@@ -160,8 +249,10 @@ void HitTest::Refresh(Ancestry& ancestry, const SceneNode& parent) const {
   ancestry.depth = depth;
 }
 
-void HitTest::Place(Placed& placed, const Collider2D& collider, std::size_t above) const {
+void HitTest::Place(std::size_t box, std::size_t above) const {
+  const Collider2D& collider = colliders_[box];
   const SceneNode& node = *collider.node;
+  Placed& placed = placed_[box];
   placed.invertible = NodeTransform::World(node).Invert(placed.toLocal);
   placed.halfWidth = collider.size.x * 0.5f;
   placed.halfHeight = collider.size.y * 0.5f;
@@ -171,6 +262,13 @@ void HitTest::Place(Placed& placed, const Collider2D& collider, std::size_t abov
   // Version 0 is never handed out: a chain too deep to keep never matches.
   placed.version = above != kNoAncestry && ancestries_[above].depth != 0 ? ancestries_[above].version : 0;
   placed.kept = true;
+  const BoxBounds bounds = placed.invertible
+                               ? WorldBounds(placed.toLocal, collider.offset, placed.halfWidth, placed.halfHeight)
+                               : BoxBounds::Nowhere();
+  if (bounds != bounds_[box]) {
+    bounds_[box] = bounds;
+    indexStale_ = true;
+  }
 }
 
 }  // namespace orchard

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/box_index.h"
 #include "platform/node_transform.h"
 #include "platform/scene_node.h"
 #include "platform/vec3.h"
@@ -95,18 +96,38 @@ class HitTest {
     float halfWidth = 0.0f;  // of the box, in its node's units
     float halfHeight = 0.0f;
   };
+  // The chain last looked at during one probe: boxes in a row mostly share it.
+  struct ParentSeen {
+    static constexpr std::uint64_t kHidden = UINT64_MAX;  // the version of an inactive chain
+    const SceneNode* parent = nullptr;
+    const Ancestry* above = nullptr;
+    std::uint64_t version = kHidden;
+  };
   // The ancestry entry of `parent`, made when it has none.
   std::size_t AncestryOf(const SceneNode& parent) const;
   void Refresh(Ancestry& ancestry, const SceneNode& parent) const;
-  void Place(Placed& placed, const Collider2D& collider, std::size_t above) const;
+  // The kept ancestry of `parent`, looked at once per probe.
+  const Ancestry& Above(std::size_t ancestry, const SceneNode& parent, ParentSeen& seen) const;
+  void Place(std::size_t box, std::size_t above) const;
+  // Places a box not kept; false, leaving it so, while a parent up its chain is inactive.
+  bool PlaceAnew(std::size_t box, ParentSeen& seen) const;
   static bool Contains(const Placed& placed, Vec3 offset, Vec3 world);
+  // True when a box, as last placed, still stands where the index put it,
+  // or is hidden by an inactive parent: either way it cannot be under a point
+  // outside its bucket.
+  bool Unmoved(const Placed& placed, ParentSeen& seen) const;
+  // The full test of one box against the point, placing it again when it moved.
+  bool Hits(std::size_t box, Vec3 world, LayerMask mask, ParentSeen& seen) const;
 
   std::vector<Collider2D> colliders_;
   mutable std::vector<Placed> placed_;  // one per collider
+  mutable std::vector<BoxBounds> bounds_;  // one per collider: where its box, as placed, can be hit
   mutable std::vector<Ancestry> ancestries_;
   mutable std::vector<const SceneNode*> ancestryParents_;  // the parent of each ancestry
   mutable std::uint64_t probe_ = 0;
   mutable std::uint64_t versions_ = 0;  // versions handed out
+  mutable BoxIndex index_;  // of bounds_, once it is fresh
+  mutable bool indexStale_ = false;  // boxes came, went or were placed elsewhere
 };
 
 }  // namespace orchard

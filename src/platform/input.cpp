@@ -24,10 +24,6 @@ void InputQueue::PressKey(Key key) {
   events_.push_back(event);
 }
 
-bool InputQueue::GetKeyDown(Key key) const {
-  return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
-}
-
 Touch* InputQueue::Find(int fingerId) {
   for (Touch& touch : touches_) {
     if (touch.fingerId == fingerId) return &touch;
@@ -40,13 +36,13 @@ void InputQueue::NextFrame() {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
   });
   for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
-  keysDown_.clear();
+  keysDown_ = 0;
   while (!events_.empty() && Apply(events_.front())) events_.pop_front();
 }
 
 bool InputQueue::Apply(const Event& event) {
   if (event.kind == EventKind::Key) {
-    keysDown_.push_back(event.key);
+    keysDown_ |= 1u << static_cast<unsigned>(event.key);
     return true;
   }
   if (event.kind == EventKind::Cancel) {

@@ -2,6 +2,7 @@
 // What the player's fingers and keys did this frame, as the game reads it:
 // touches with their phase and position, and the keys pressed. The window
 // feeds an InputQueue from mouse, finger and key events; tests feed it directly.
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -48,7 +49,8 @@ class InputQueue final : public IInput {
 
   int touchCount() const override { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int index) const override { return touches_.at(static_cast<std::size_t>(index)); }
-  bool GetKeyDown(Key key) const override;
+  // Inline: the game loop asks every frame, and keys are seldom down.
+  bool GetKeyDown(Key key) const override { return (keysDown_ >> static_cast<unsigned>(key) & 1u) != 0; }
   // Something is waiting for a later frame.
   bool Pending() const { return !events_.empty(); }
 
@@ -67,7 +69,7 @@ class InputQueue final : public IInput {
 
   std::deque<Event> events_;
   std::vector<Touch> touches_;
-  std::vector<Key> keysDown_;
+  std::uint32_t keysDown_ = 0;  // one bit per key pressed this frame
 };
 
 }  // namespace orchard

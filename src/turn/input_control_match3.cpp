@@ -34,9 +34,9 @@ Grid* InputControlMatch3::GridOf(const SceneNode* obj) const {
 
 void InputControlMatch3::UpdateInput(Vec3, SceneNode* obj, GameEnum::InputState inState) {
   IMapConditionChecker* checker = mapController.mapConditionChecker;
-  Grid* cell = GridOf(obj);
   switch (inState) {
-    case GameEnum::InputState::BEGIN:
+    case GameEnum::InputState::BEGIN: {
+      Grid* cell = GridOf(obj);
       if (cell == nullptr) {
         session_.log.Log("Not found grid");
         return;
@@ -53,13 +53,15 @@ void InputControlMatch3::UpdateInput(Vec3, SceneNode* obj, GameEnum::InputState 
         TrySelectGrid(cell);
       }
       return;
-    case GameEnum::InputState::MOVE:
-      // Dragging over cells that are no neighbours changes nothing.
-      if (cell != nullptr && selectedGrid != nullptr && cell != selectedGrid && !mapController.isSwapping &&
-          checker != nullptr && checker->CheckSwappable(selectedGrid, cell)) {
-        AttemptSwap(cell);
-      }
+    }
+    case GameEnum::InputState::MOVE: {
+      // Dragging over cells that are no neighbours changes nothing; with
+      // nothing selected, which cell is under the finger does not matter.
+      if (selectedGrid == nullptr || mapController.isSwapping || checker == nullptr) return;
+      Grid* cell = GridOf(obj);
+      if (cell != nullptr && cell != selectedGrid && checker->CheckSwappable(selectedGrid, cell)) AttemptSwap(cell);
       return;
+    }
     case GameEnum::InputState::END:
     case GameEnum::InputState::CANCEL:
       return;
@@ -120,7 +122,8 @@ void InputControlMatch3::SwapTiles(Grid* grid1, Grid* grid2) {
         if (GamePlayController* loop = mapController.gamePlayController) loop->UpdateMoveDisplay();
         mapController.FinishProcessingPhase(false);
         if (IGameInputProcessor* processor = mapController.gameInputProcessor) {
-          processor->ProcessInput({grid1, grid2}, GameEnum::ProcessType::SWAP);
+          swapPair_.assign({grid1, grid2});
+          processor->ProcessInput(swapPair_, GameEnum::ProcessType::SWAP);
         }
       },
       this);

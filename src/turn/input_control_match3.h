@@ -46,6 +46,7 @@ class InputControlMatch3 : public IGameInputControl {
 
   Session& session_;
   std::vector<SwapMade> swapsMade_;
+  std::vector<Grid*> swapPair_;  // the cells handed to the resolver, kept to spare an allocation per swap
 };
 
 }  // namespace orchard

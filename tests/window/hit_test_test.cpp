@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/hit_test.h"
@@ -103,6 +105,98 @@ const Collider2D* Expected(const HitTest& hits, Vec3 world, LayerMask mask) {
 const SceneNode* NodeAt(const HitTest& hits, Vec3 point, LayerMask mask) {
   const Collider2D* found = hits.OverlapPoint(point, mask);
   return found != nullptr ? found->node : nullptr;
+}
+
+// A board of three by three unit cells over a backdrop box, probed once so
+// that the index is built before the change each case makes.
+struct ProbedBoard {
+  SceneNode backdrop{"backdrop"};
+  SceneNode board{"board"};
+  SceneNode elsewhere{"elsewhere"};
+  SceneNode late{"late"};
+  std::array<SceneNode, 9> cells;
+  HitTest hits;
+  const int grid = LayerMask::NameToLayer("Grid");
+  const LayerMask mask = LayerMask::GetMask({"Grid"});
+  ProbedBoard() {
+    elsewhere.localPosition = {20, 0, 0};
+    hits.Add(backdrop, grid, {4, 4, 0});
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      cells[i].name = "cell " + std::to_string(i);
+      cells[i].SetParent(&board);
+      cells[i].localPosition = {static_cast<float>(i % 3) - 1.0f, static_cast<float>(i / 3) - 1.0f, 0};
+      hits.Add(cells[i], grid);
+    }
+    for (const SceneNode& cell : cells) EXPECT_EQ(NodeAt(hits, cell.WorldPosition(), mask), &cell);
+  }
+  SceneNode& centre() { return cells[4]; }
+};
+
+// What the index keeps of each box goes stale as boxes move, overlap, go
+// inactive, change layer, parent or place in the list: each probe still finds
+// what a walk over every box from scratch finds.
+TEST(HitTest, ProbesAfterTheIndexIsBuiltSeeEveryChange) {
+  struct Case {
+    const char* what;
+    std::function<void(ProbedBoard&)> change;
+    Vec3 probe;
+    std::function<const SceneNode*(ProbedBoard&)> expected;
+  };
+  const std::vector<Case> cases{
+      {"a low cell moved onto a higher one is still under it", [](ProbedBoard& b) { b.cells[0].localPosition = {1, 1, 0}; },
+       {1, 1, 0}, [](ProbedBoard& b) { return &b.cells[8]; }},
+      {"a high cell moved onto a lower one covers it", [](ProbedBoard& b) { b.cells[8].localPosition = {-1, -1, 0}; },
+       {-1, -1, 0}, [](ProbedBoard& b) { return &b.cells[8]; }},
+      {"a cell moved off the board is found off the grid", [](ProbedBoard& b) { b.centre().localPosition = {10, 10, 0}; },
+       {10.2f, 9.8f, 0}, [](ProbedBoard& b) { return &b.centre(); }},
+      {"where a cell moved from, the backdrop shows", [](ProbedBoard& b) { b.centre().localPosition = {10, 10, 0}; },
+       {0, 0, 0}, [](ProbedBoard& b) { return &b.backdrop; }},
+      {"an inactive cell lets the backdrop through", [](ProbedBoard& b) { b.centre().active = false; }, {0, 0, 0},
+       [](ProbedBoard& b) { return &b.backdrop; }},
+      {"an inactive board hides every cell", [](ProbedBoard& b) { b.board.active = false; }, {1, 1, 0},
+       [](ProbedBoard& b) { return &b.backdrop; }},
+      {"a cell on another layer is passed by",
+       [](ProbedBoard& b) { b.hits.SetLayer(b.centre(), LayerMask::NameToLayer("UI")); }, {0, 0, 0},
+       [](ProbedBoard& b) { return &b.backdrop; }},
+      {"the board moved: its cells go with it", [](ProbedBoard& b) { b.board.localPosition = {5, 0, 0}; }, {5, 0, 0},
+       [](ProbedBoard& b) { return &b.centre(); }},
+      {"the board shrunk to nothing", [](ProbedBoard& b) { b.board.localScale = {0, 0, 1}; }, {0, 0, 0},
+       [](ProbedBoard& b) { return &b.backdrop; }},
+      {"a corner cell grown past the backdrop", [](ProbedBoard& b) { b.cells[0].localScale = {3, 3, 1}; },
+       {-2.2f, -2.2f, 0}, [](ProbedBoard& b) { return &b.cells[0]; }},
+      {"a turned corner cell reaches past its square's side", [](ProbedBoard& b) { b.cells[8].localRotation = 45; },
+       {1.6f, 1, 0}, [](ProbedBoard& b) { return &b.cells[8]; }},
+      {"a cell far out, where floats are coarse", [](ProbedBoard& b) { b.centre().localPosition = {1e7f, 1e7f, 0}; },
+       {1e7f + 0.4f, 1e7f, 0}, [](ProbedBoard& b) { return &b.centre(); }},
+      {"a cell squeezed thin and stretched long", [](ProbedBoard& b) { b.centre().localScale = {1e-3f, 1e3f, 1}; },
+       {0, 400, 0}, [](ProbedBoard& b) { return &b.centre(); }},
+      {"a cell taken off and put back comes last",
+       [](ProbedBoard& b) {
+         b.hits.Remove(b.cells[0]);
+         b.hits.Add(b.cells[0], b.grid, {5, 5, 0});
+       },
+       {1, 1, 0}, [](ProbedBoard& b) { return &b.cells[0]; }},
+      {"a cell taken off is gone", [](ProbedBoard& b) { b.hits.Remove(b.centre()); }, {0, 0, 0},
+       [](ProbedBoard& b) { return &b.backdrop; }},
+      {"a box added after the index was built", [](ProbedBoard& b) { b.hits.Add(b.late, b.grid); }, {0, 0, 0},
+       [](ProbedBoard& b) { return &b.late; }},
+      {"a point that rounding takes in, just past a box's exact edge",
+       [](ProbedBoard& b) {
+         b.late.localPosition = {498.5f, 731, 0};
+         b.late.localScale = {7.62926197f, 4.32804441f, 1};
+         b.hits.Add(b.late, b.grid);
+       },
+       {502.314667f, 731, 0}, [](ProbedBoard& b) { return &b.late; }},
+      {"a cell moved under another parent", [](ProbedBoard& b) { b.centre().SetParent(&b.elsewhere); }, {20, 0, 0},
+       [](ProbedBoard& b) { return &b.centre(); }},
+  };
+  for (const Case& c : cases) {
+    ProbedBoard board;
+    c.change(board);
+    const Collider2D* found = board.hits.OverlapPoint(c.probe, board.mask);
+    EXPECT_EQ(found, Expected(board.hits, c.probe, board.mask)) << c.what;
+    EXPECT_EQ(found != nullptr ? found->node : nullptr, c.expected(board)) << c.what;
+  }
 }
 
 float Draw(Random& random, int low, int high) { return static_cast<float>(random.Range(low, high)) / 8.0f; }
