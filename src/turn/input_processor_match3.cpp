@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "level/game_constants.h"
 #include "platform/session.h"
@@ -87,38 +86,40 @@ bool InputProcessorMatch3::ProcessSwap(Grid* grid1, Grid* grid2) {
   return r1 || r2;
 }
 
-template <typename CellAt>
-bool InputProcessorMatch3::CascadeOver(std::size_t count, CellAt cellAt) {
+bool InputProcessorMatch3::CascadeAt(Grid* cell, int at) {
+  if (board_.KnownWithoutMatch(at)) return false;
+  // Most cells start no match: the board as read tells, without the full search.
+  const std::optional<MatchBoard::Match> starter = board_.StarterAsRead(at);
+  const BoardAsRead asRead(board_);
+  if (!starter || !MayMatch(asRead, *starter, at) || !MatchAt(cell, at, false, Direction::UNKNOWN)) {
+    board_.FoundNoMatch(at);
+    return false;
+  }
+  board_.ReadAll();
+  return true;
+}
+
+bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGrids) {
   bool any = false;
   board_.ReadAll();
-  const BoardAsRead asRead(board_);
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto [cell, at] = cellAt(i);
+  for (Grid* cell : needCheckGrids) {
     if (cell == nullptr || cell->IsHole()) continue;
-    if (board_.KnownWithoutMatch(at)) continue;
-    // Most cells start no match: the board as read tells, without the full search.
-    const std::optional<MatchBoard::Match> starter = board_.StarterAsRead(at);
-    if (!starter || !MayMatch(asRead, *starter, at) || !MatchAt(cell, at, false, Direction::UNKNOWN)) {
-      board_.FoundNoMatch(at);
-      continue;
-    }
-    any = true;
-    board_.ReadAll();
+    if (CascadeAt(cell, board_.IndexOf(cell))) any = true;
   }
   return any;
 }
 
-bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGrids) {
-  return CascadeOver(needCheckGrids.size(), [&](std::size_t i) {
-    Grid* cell = needCheckGrids[i];
-    return std::pair{cell, cell != nullptr ? board_.IndexOf(cell) : 0};
-  });
-}
-
 bool InputProcessorMatch3::ProcessBoardCascade() {
-  // The board's cells are its index order.
+  bool any = false;
+  board_.ReadAll();
+  // The board's cells are its index order. A missing cell or a hole has no
+  // piece as read, so it starts no match.
   const auto& cells = mapController.gridList;
-  return CascadeOver(cells.size(), [&](std::size_t i) { return std::pair{cells[i].get(), static_cast<int>(i)}; });
+  const int size = static_cast<int>(cells.size());
+  for (int at = board_.NextNotKnownWithoutMatch(0); at < size; at = board_.NextNotKnownWithoutMatch(at + 1)) {
+    if (CascadeAt(cells[static_cast<std::size_t>(at)].get(), at)) any = true;
+  }
+  return any;
 }
 
 MatchInfo InputProcessorMatch3::FindMatchInfoAt(Grid* grid, std::vector<Grid*>& matchedCells) {

@@ -46,9 +46,9 @@ class InputProcessorMatch3 : public IGameInputProcessor {
   // the cell of that index.
   bool MatchAt(Grid* grid, int at, bool swapGem, Direction swapDirection);
   MatchInfo SearchAt(Grid* grid, int at, std::vector<Grid*>& matchedCells);
-  // A cascade over `count` cells, `cellAt(i)` giving the i-th and its index on the board.
-  template <typename CellAt>
-  bool CascadeOver(std::size_t count, CellAt cellAt);
+  // A cascade's step at the cell of that index, on the board as last read:
+  // true when it matched there, and the board has been read again.
+  bool CascadeAt(Grid* cell, int at);
   // A cell of the match other than its centre: it flies into the centre's
   // piece when that was upgraded, and is executed.
   void ExecuteMember(Grid* cell, Tile* centrePiece, bool upgraded);

@@ -13,34 +13,26 @@ std::uint32_t MatchBoard::KeyOf(int index) const {
 
 void MatchBoard::Forget() {
   if (!SameBoard()) Rebuild();
+  allRead_ = false;
   ++epoch_;
 }
 
 void MatchBoard::ReadAll() {
   Forget();
   // Held locally: the tables do not move while they are read.
-  const std::uint32_t epoch = epoch_;
   const std::size_t size = size_;
   const std::unique_ptr<Grid>* cells = cells_.data();
-  Read* reads = reads_.data();
+  const int* reach = reach_.data();
   std::uint32_t* seen = seen_.data();
+  std::uint8_t* withoutMatch = withoutMatch_.data();
   for (std::size_t index = 0; index < size; ++index) {
     const std::uint32_t key = KeyOfPiece(PieceOf(cells[index].get()));
-    reads[index] = {key, epoch};
     if (key == seen[index]) continue;
     seen[index] = key;
-    ForgetNoMatchAround(static_cast<int>(index));
+    const int* around = reach + index * kReach;
+    for (std::size_t k = 0; k < kReach; ++k) withoutMatch[around[k]] = 0;
   }
-}
-
-void MatchBoard::ForgetNoMatchAround(int index) {
-  // Its own row of neighbours holds the cell itself, nowhere and the eight around it.
-  const int* around = &neighbours_[static_cast<std::size_t>(index) * kDirections];
-  withoutMatch_[static_cast<std::size_t>(index)] = 0;
-  for (std::size_t dir = 0; dir < kDirections; ++dir) withoutMatch_[static_cast<std::size_t>(around[dir])] = 0;
-  for (const Direction dir : {Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT}) {
-    withoutMatch_[static_cast<std::size_t>(Neighbour(around[static_cast<std::size_t>(dir)], dir))] = 0;
-  }
+  allRead_ = true;
 }
 
 bool MatchBoard::SameBoard() const {
@@ -65,11 +57,23 @@ void MatchBoard::Rebuild() {
       neighbours_[index * kDirections + dir] = IndexOf(cells_[index]->GetGridInDir(static_cast<Direction>(dir)));
     }
   }
+  reach_.assign(size_ * kReach, nowhere);
+  for (std::size_t index = 0; index < size_; ++index) {
+    int* around = &reach_[index * kReach];
+    // Its own row of neighbours holds the cell itself, nowhere and the eight around it.
+    std::copy_n(&neighbours_[index * kDirections], kDirections, around);
+    around[kDirections] = static_cast<int>(index);
+    std::size_t next = kDirections + 1;
+    for (const Direction dir : {Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT}) {
+      around[next++] = Neighbour(Neighbour(static_cast<int>(index), dir), dir);
+    }
+  }
   // Every read of the old board is stale, whatever the epoch.
+  allRead_ = false;
   reads_.assign(size_ + 1, Read{});
   epoch_ = 0;
-  seen_.assign(size_, 0);
-  withoutMatch_.assign(size_ + 1, 0);
+  seen_.assign(size_ + 1, 0);
+  withoutMatch_.assign(size_ + 1 + sizeof(std::uint64_t), 0);
 }
 
 }  // namespace orchard

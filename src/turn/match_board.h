@@ -9,8 +9,10 @@
 // holds a match depends only on what the cells within two steps along the
 // axes and one step diagonally match by: until one of them changes, the cell
 // still holds none and the cascade need not search it again.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -75,6 +77,24 @@ class MatchBoard {
   bool KnownWithoutMatch(int index) const { return withoutMatch_[static_cast<std::size_t>(index)] != 0; }
   // A search found no match at the cell on the board as last read by ReadAll.
   void FoundNoMatch(int index) { withoutMatch_[static_cast<std::size_t>(index)] = 1; }
+  // The first cell of the board at or after `from` not known to hold no
+  // match; the board's size when there is none. Most cells are known: they
+  // are passed over eight at a time. Inline: a cascade asks after every cell it checks.
+  int NextNotKnownWithoutMatch(int from) const {
+    constexpr std::uint64_t kEveryByteSet = 0x0101010101010101ull;
+    auto index = static_cast<std::size_t>(from);
+    const std::uint8_t* flags = withoutMatch_.data();
+    while (index < size_) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, flags + index, sizeof word);
+      if (word != kEveryByteSet) {
+        while (flags[index] != 0) ++index;
+        break;
+      }
+      index += sizeof word;
+    }
+    return static_cast<int>(std::min(index, size_));
+  }
 
   // The index of a cell of the board; outside the board, the index of nowhere.
   int IndexOf(const Grid* cell) const {
@@ -108,12 +128,16 @@ class MatchBoard {
     return (piece.isColored ? kColored : 0u) | color | type;
   }
   static constexpr std::size_t kDirections = 10;
+  // The cells whose search reads a cell: itself, the eight around it, and
+  // the four two steps away along the axes; nowhere fills the rest.
+  static constexpr std::size_t kReach = 16;
   struct Read {
     std::uint32_t key = 0;
     std::uint32_t epoch = 0;
   };
 
   std::uint32_t KeyAt(int index) {
+    if (allRead_) return KeyAsRead(index);
     Read& read = reads_[static_cast<std::size_t>(index)];
     if (read.epoch != epoch_) {
       read.key = KeyOf(index);
@@ -122,13 +146,11 @@ class MatchBoard {
     return read.key;
   }
   std::uint32_t KeyOf(int index) const;
-  std::uint32_t KeyAsRead(int index) const { return reads_[static_cast<std::size_t>(index)].key; }
+  std::uint32_t KeyAsRead(int index) const { return seen_[static_cast<std::size_t>(index)]; }
   // Boards built out of board order, and cells off the board.
   int SearchIndexOf(const Grid* cell) const;
   bool SameBoard() const;
   void Rebuild();
-  // The cells whose search reads the cell `index`: those it reads itself.
-  void ForgetNoMatchAround(int index);
 
   const std::vector<std::unique_ptr<Grid>>& cells_;
   // The board the tables were built for.
@@ -138,9 +160,16 @@ class MatchBoard {
   // Per cell and direction the neighbour's index; "nowhere" (index size_)
   // is its own neighbour everywhere and never joins.
   std::vector<int> neighbours_;
+  // Per cell, kReach cells whose search reads it.
+  std::vector<int> reach_;
+  // Since the last ReadAll nothing may have changed: keys are read from seen_.
+  bool allRead_ = false;
+  // Keys read one by one after a Forget, valid for the epoch they were read in.
   std::vector<Read> reads_;
   std::uint32_t epoch_ = 0;
-  // Per cell, its key as ReadAll last saw it and whether it is known to hold no match.
+  // Per cell, its key as ReadAll last saw it (nowhere's stays 0), and whether
+  // it is known to hold no match; the flags run on a word past nowhere, never
+  // set, so a scan by words stops there.
   std::vector<std::uint32_t> seen_;
   std::vector<std::uint8_t> withoutMatch_;
 };

@@ -96,6 +96,30 @@ TEST(CascadeMemory, APieceThatStopsChangingKindStartsItsMatch) {
   EXPECT_TRUE(turn.PieceAt(2, 1)->isOnClearingProcess);
 }
 
+TEST(CascadeMemory, TheScanReachesTheLastCellOfAnyBoardSize) {
+  // The scan passes over known cells a word of eight at a time: the last
+  // cell must still be searched whether it ends a word or starts one. Its
+  // run's other pieces are changing kind, so only the last cell starts it.
+  const std::vector<std::string> boards[] = {
+      {"_ _ _ _ _ R R R",
+       "_ _ _ _ _ _ _ _"},
+      {"_ _ _ _ _ _ _ _ R R R",
+       "_ _ _ _ _ _ _ _ _ _ _",
+       "_ _ _ _ _ _ _ _ _ _ _"},
+  };
+  for (const auto& rows : boards) {
+    TurnBoard turn(rows);
+    SCOPED_TRACE(turn.Describe());
+    const int top = turn.Height() - 1;
+    const int last = turn.Width() - 1;
+    for (int column = last - 2; column <= last; ++column) turn.PieceAt(column, top)->isTransforming = true;
+    EXPECT_FALSE(turn.map().Cascade());
+    turn.PieceAt(last, top)->isTransforming = false;
+    EXPECT_TRUE(turn.map().Cascade());
+    EXPECT_TRUE(turn.PieceAt(last, top)->isOnClearingProcess);
+  }
+}
+
 TEST(CascadeMemory, ABoardReloadedInPlaceIsSearchedAfresh) {
   TurnBoard turn({"_ _ _ _ _",
                   "R R G _ _",
