@@ -7,6 +7,7 @@
 // moment's due calls, tweens and updates, so a pause started by those calls is
 // not charged with time that went by before it. While a component still wants
 // "now", further frames run at the same moment with dt = 0.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -40,14 +41,29 @@ class EventStepper {
   std::optional<double> NextEventTime() const;
   // Where the next event-driven frame goes: NextEventTime(), unless too many
   // frames have run at this moment already.
-  std::optional<double> NextFrameTime();
+  std::optional<double> NextFrameTime() {
+    const std::optional<double> next = NextEventTime();
+    if (!next || *next > clock_.Now() + kTimeEpsilon || framesAtMoment_ < kMaxFramesAtOneMoment) return next;
+    return MoveOnFromStall();
+  }
   // A frame ran at the clock's time.
-  void OnFrame();
+  void OnFrame() {
+    const double now = clock_.Now();
+    if (std::abs(now - moment_) <= kTimeEpsilon) {
+      ++framesAtMoment_;
+    } else {
+      moment_ = now;
+      framesAtMoment_ = 1;
+    }
+  }
 
   // Times the clock had to move on because nothing settled at one moment.
   std::uint64_t stalls() const { return stalls_; }
 
  private:
+  // Warns and moves the clock on by kStallStep.
+  double MoveOnFromStall();
+
   const Clock& clock_;
   const Scheduler& scheduler_;
   const TweenRunner& tweens_;

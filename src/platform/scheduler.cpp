@@ -146,8 +146,7 @@ void Scheduler::Park(TaskId id, RoutineStep step) {
   }
 }
 
-void Scheduler::RunDue() {
-  ++frame_;
+void Scheduler::RunPending() {
   const double now = clock_.Now() + kTimeEpsilon;
   while (!queue_.Empty() && queue_.Front().time <= now) {
     const TaskId id = queue_.Front().id;
@@ -163,6 +162,7 @@ void Scheduler::RunDue() {
     }
   }
   // Condition waits are checked once a frame, in the order they began.
+  if (polled_.empty()) return;
   polling_.clear();
   polling_.swap(polled_);
   for (const TaskId id : polling_) {

@@ -88,7 +88,12 @@ class Scheduler {
 
   // Runs every call and routine step due at or before the clock's time, then
   // the routines whose wait condition holds.
-  void RunDue();
+  void RunDue() {
+    ++frame_;
+    // Many frames have nothing due: they cost this test, not a call.
+    if (polled_.empty() && (queue_.Empty() || !(queue_.Front().time <= clock_.Now() + kTimeEpsilon))) return;
+    RunPending();
+  }
   // The earliest due time of a timed wait, if any.
   std::optional<double> NextDueTime() const {
     // Asked before every event-driven frame: the front is nearly always live.
@@ -121,6 +126,8 @@ class Scheduler {
     TaskId id;
     std::string name;
   };
+  // RunDue's work once anything is due or waits on a condition.
+  void RunPending();
   TaskId NewTask(const void* owner);
   // A new delayed call, queued: its callable goes in the slot handed back.
   Callback& NewCall(float delay, const void* owner, TaskId& id);
