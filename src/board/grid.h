@@ -19,6 +19,7 @@
 namespace orchard {
 
 class Conveyor;
+class LandingBatch;
 class Popsicle;
 class Portal;
 class Session;
@@ -132,6 +133,10 @@ class Grid {
   float MoveTileToCenter(float time, MoveFinishType finishType);
   float MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner, float timeToMoveCenterGrid,
                             MoveFinishType finishType, bool isSoundDrop);
+  // The same, landing in `landings` together with the pieces that land then (none: alone).
+  float MoveTileToCenter(float time, MoveFinishType finishType, LandingBatch* landings);
+  float MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner, float timeToMoveCenterGrid,
+                            MoveFinishType finishType, bool isSoundDrop, LandingBatch* landings);
   float MoveTileThroughPortal(Vec3 portalInPosition, Vec3 portalOutPosition, float timeToInPortal,
                               float timeToMoveCenterGrid, MoveFinishType finishType, bool isSoundDrop);
   float MoveDynamicComponentToCenter(float time);

@@ -40,9 +40,13 @@ Tile* Grid::StartPieceMove() {
 }
 
 float Grid::MoveTileToCenter(float time, MoveFinishType finishType) {
+  return MoveTileToCenter(time, finishType, nullptr);
+}
+
+float Grid::MoveTileToCenter(float time, MoveFinishType finishType, LandingBatch* landings) {
   Tile* piece = StartPieceMove();
   if (piece == nullptr) return 0.0f;
-  TimedMove move(session_, piece->node, piece, &piece->moveAction);
+  TimedMove move(session_, piece->node, piece, &piece->moveAction, landings);
   const Vec3 start = piece->node.localPosition;
   float extra = 0.0f;
   switch (finishType) {
@@ -66,15 +70,21 @@ float Grid::MoveTileToCenter(float time, MoveFinishType finishType) {
       break;
     }
   }
-  move.After(time + extra, [piece] { piece->isMoving = false; });
+  move.Land(time + extra, piece->isMoving);
   return extra;
 }
 
 float Grid::MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner, float timeToMoveCenterGrid,
                                 MoveFinishType finishType, bool isSoundDrop) {
+  return MoveTileFromSpawner(spawnerPosition, timeToMoveToSpawner, timeToMoveCenterGrid, finishType, isSoundDrop,
+                             nullptr);
+}
+
+float Grid::MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner, float timeToMoveCenterGrid,
+                                MoveFinishType finishType, bool isSoundDrop, LandingBatch* landings) {
   Tile* piece = StartPieceMove();
   if (piece == nullptr) return 0.0f;
-  TimedMove move(session_, piece->node, piece, &piece->moveAction);
+  TimedMove move(session_, piece->node, piece, &piece->moveAction, landings);
   SceneNode& node = piece->node;
   // The piece waits where it is, then enters at the spawner.
   move.At(timeToMoveToSpawner, [&node, spawnerPosition] { node.localPosition = spawnerPosition; });
@@ -87,7 +97,7 @@ float Grid::MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner,
   }
   move.Slide(kCenter, timeToMoveCenterGrid, start, Ease::Linear, [this] { FinishMoving(false); });
   if (bounce) move.Bounce(start + timeToMoveCenterGrid, spawnerPosition);
-  move.After(start + timeToMoveCenterGrid, [piece] { piece->isMoving = false; });
+  move.Land(start + timeToMoveCenterGrid, piece->isMoving);
   return 0.0f;
 }
 
@@ -107,7 +117,7 @@ float Grid::MoveTileThroughPortal(Vec3 portalInPosition, Vec3 portalOutPosition,
   }
   move.Slide(kCenter, timeToMoveCenterGrid, timeToInPortal, Ease::Linear, [this] { FinishMoving(false); });
   if (bounce) move.Bounce(landing, portalOutPosition);
-  move.After(landing, [piece] { piece->isMoving = false; });
+  move.Land(landing, piece->isMoving);
   return 0.0f;
 }
 

@@ -3,8 +3,10 @@
 // new move can stop the old one as a whole.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "board/landing_batch.h"
 #include "platform/scheduler.h"
 #include "platform/tween_runner.h"
 
@@ -14,21 +16,51 @@ class MoveAction {
  public:
   void AddTween(TweenId id) { tweens_.Add(id); }
   void AddCall(TaskId id) { calls_.Add(id); }
-  bool Empty() const { return tweens_.Empty() && calls_.Empty(); }
+  // Its place in a landing shared with other pieces.
+  void AddLanding(LandingHold landing, std::uint32_t entry) {
+    if (landing_.hold) moreLandings_.push_back(std::move(landing_));
+    landing_.hold = std::move(landing);
+    landing_.entry = entry;
+  }
+  bool Empty() const { return tweens_.Empty() && calls_.Empty() && !landing_.hold; }
 
   // Stops what is still running and forgets it.
   void Cancel(TweenRunner& tweens, Scheduler& scheduler) {
     tweens_.ForEach([&tweens](TweenId id) { tweens.Cancel(id); });
     calls_.ForEach([&scheduler](TaskId id) { scheduler.Cancel(id); });
+    if (landing_.hold) landing_.Leave(scheduler);
+    if (!moreLandings_.empty()) LeaveAll(moreLandings_, scheduler);
     Forget();
   }
-  // Lets it run on, no longer cancellable through this handle.
+  // Lets it run on, no longer cancellable through this handle. A landing
+  // still due stays the piece's: CancelForgotten stops it, as cancelling
+  // every call of the piece would.
   void Forget() {
     tweens_.Clear();
     calls_.Clear();
+    if (landing_.hold) ForgetLandings();
+  }
+  void CancelForgotten(Scheduler& scheduler) {
+    if (!forgotten_.empty()) LeaveAll(forgotten_, scheduler);
   }
 
  private:
+  void ForgetLandings();
+
+  struct Landing {
+    LandingHold hold;
+    std::uint32_t entry = 0;
+    bool Pending() const { return hold->Pending(entry); }
+    void Leave(Scheduler& scheduler) {
+      hold->Leave(entry, scheduler);
+      hold.Reset();
+    }
+  };
+  static void LeaveAll(std::vector<Landing>& landings, Scheduler& scheduler) {
+    for (Landing& landing : landings) landing.Leave(scheduler);
+    landings.clear();
+  }
+
   // Ids in the order they came. A move has a handful of legs: they are kept
   // in place (pieces move all the time), any more go to the heap.
   template <class Id>
@@ -60,6 +92,11 @@ class MoveAction {
   };
   Ids<TweenId> tweens_;
   Ids<TaskId> calls_;
+  // A move lands once; a second landing before the next move (none so far)
+  // and the landings forgotten while due go to the heap.
+  Landing landing_;
+  std::vector<Landing> moreLandings_;
+  std::vector<Landing> forgotten_;
 };
 
 }  // namespace orchard

@@ -319,6 +319,7 @@ void Tile::CancelAnimations() {
   moveAction.Cancel(session_.tweens, session_.scheduler);
   session_.tweens.CancelAll(node);
   session_.scheduler.CancelAll(this);
+  moveAction.CancelForgotten(session_.scheduler);
 }
 
 void Tile::ResetForReuse(SceneNode& parent) {

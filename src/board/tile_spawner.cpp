@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "board/grid.h"
+#include "board/landing_batch.h"
 #include "board/map_utilities.h"
 #include "board/pooling_manager.h"
 #include "board/tile.h"
@@ -199,11 +200,12 @@ float TileSpawner::SpawnTiles(Direction direction) {
     return longest;
   }
   float longest = 0.0f;
+  LandingBatch landings(session_.scheduler);
   for (const Segment& segment : spawnSegments_) {
     const std::span<Grid* const> group(segmentCells_.data() + segment.first, segment.size);
     // Nothing to refill while the spawner holds a piece.
     if (!IsEmpty(*group.back()) || IsIgnored(*group.front())) continue;
-    longest = std::max(longest, SpawnSegment(group, direction));
+    longest = std::max(longest, SpawnSegment(group, direction, landings));
   }
   return longest;
 }
@@ -235,10 +237,11 @@ void TileSpawner::CollectSegment(Grid& rootGrid, Direction direction) {
 float TileSpawner::SpawnTileAtGridPatch(Grid& rootGrid, Direction direction) {
   CollectSegment(rootGrid, direction);
   if (!IsSpawner(*processingGroup.back())) return 0.0f;
-  return SpawnSegment(processingGroup, direction);
+  LandingBatch landings(session_.scheduler);
+  return SpawnSegment(processingGroup, direction, landings);
 }
 
-float TileSpawner::SpawnSegment(std::span<Grid* const> group, Direction direction) {
+float TileSpawner::SpawnSegment(std::span<Grid* const> group, Direction direction, LandingBatch& landings) {
   const Grid& spawner = *group.back();
   const int size = static_cast<int>(group.size());
   int skyLine = size;
@@ -264,7 +267,7 @@ float TileSpawner::SpawnSegment(std::span<Grid* const> group, Direction directio
 
     float duration = 0.0f;
     if (direction == Direction::CENTER) {
-      duration = kGrowSlideTime + cell.MoveTileToCenter(kGrowSlideTime, MoveFinishType::GROW);
+      duration = kGrowSlideTime + cell.MoveTileToCenter(kGrowSlideTime, MoveFinishType::GROW, &landings);
     } else {
       // Every piece enters one cell beyond the spawner, one after another.
       const Vec3 start = Offset(cell, spawner) - Grid::GetMapStepWithDirection(direction);
@@ -273,11 +276,11 @@ float TileSpawner::SpawnSegment(std::span<Grid* const> group, Direction directio
         const int rows = entryRow - cell.gridPosition.row;
         const float slide = static_cast<float>(rows) * step;
         const float wait = static_cast<float>(train - rows) * step;
-        cell.MoveTileFromSpawner(start, wait, slide, MoveFinishType::BOUNCE, k == skyLine);
+        cell.MoveTileFromSpawner(start, wait, slide, MoveFinishType::BOUNCE, k == skyLine, &landings);
         duration = wait + slide;
       } else {
         duration = SpawnThroughPortal(cell, piece, start, train, direction, *group[static_cast<std::size_t>(portalAt)],
-                                      spawner);
+                                      spawner, landings);
       }
     }
     longest = std::max(longest, duration);
@@ -287,7 +290,7 @@ float TileSpawner::SpawnSegment(std::span<Grid* const> group, Direction directio
 }
 
 float TileSpawner::SpawnThroughPortal(Grid& cell, Tile& piece, Vec3 start, int train, Direction direction,
-                                      const Grid& outlet, const Grid& spawner) {
+                                      const Grid& outlet, const Grid& spawner, LandingBatch& landings) {
   const Grid& inlet = *MapUtilities::GetPairedInletGrid(outlet);
   const float step = GameConstants::SPEED_DROP_TILE_EACH_STEP * Grid::GetDropTimeModifierWithDirection(direction);
   const int row = cell.gridPosition.row;
@@ -314,6 +317,7 @@ float TileSpawner::SpawnThroughPortal(Grid& cell, Tile& piece, Vec3 start, int t
   } else {
     enter();
   }
+  landings.Close();
   return std::max(delay, 0.0f) + toInlet + fromOutlet;
 }
 
@@ -325,22 +329,28 @@ float TileSpawner::ShrinkTiles(Direction direction, bool diagonalDrop) {
   // A diagonal slide needs an empty cell to go to, and makes no empty cell without one.
   if (diagonalDrop && !AnyEmptyCell()) return 0.0f;
   float longest = 0.0f;
+  LandingBatch landings(session_.scheduler);
   for (Grid* cell : dropCells_) {
     if (!diagonalDrop) {
       if (cell->tile != nullptr) continue;
       bool hasDropPortal = false;
-      longest = std::max(longest, ShrinkTileAtGrid(*cell, direction, hasDropPortal));
+      longest = std::max(longest, ShrinkTileAtGrid(*cell, direction, hasDropPortal, landings));
       continue;
     }
     const Tile* piece = cell->tile;
     if (piece != nullptr && piece->isDroppable && !piece->isMoving && !piece->isOnClearingProcess) {
-      ShrinkTileAtGridDiagonal(*cell, direction);
+      ShrinkTileAtGridDiagonal(*cell, direction, landings);
     }
   }
   return diagonalDrop ? 0.0f : longest;
 }
 
 float TileSpawner::ShrinkTileAtGrid(Grid& rootGrid, Direction direction, bool& hasDropPortal) {
+  LandingBatch landings(session_.scheduler);
+  return ShrinkTileAtGrid(rootGrid, direction, hasDropPortal, landings);
+}
+
+float TileSpawner::ShrinkTileAtGrid(Grid& rootGrid, Direction direction, bool& hasDropPortal, LandingBatch& landings) {
   hasDropPortal = false;
   if (direction == Direction::UNKNOWN || direction == Direction::CENTER) return 0.0f;
   Grid* inlet = MapUtilities::GetPairedInletGrid(rootGrid);
@@ -360,7 +370,9 @@ float TileSpawner::ShrinkTileAtGrid(Grid& rootGrid, Direction direction, bool& h
   source->SetTile(nullptr, false);
   rootGrid.SetTile(piece, false);
   const float step = GameConstants::SPEED_DROP_TILE_EACH_STEP * Grid::GetDropTimeModifierWithDirection(direction);
-  if (inlet == nullptr) return rootGrid.MoveTileToCenter(static_cast<float>(steps) * step, MoveFinishType::BOUNCE);
+  if (inlet == nullptr) {
+    return rootGrid.MoveTileToCenter(static_cast<float>(steps) * step, MoveFinishType::BOUNCE, &landings);
+  }
 
   hasDropPortal = true;
   const Vec3 belowInlet = Offset(rootGrid, *inlet) + Grid::GetMapStepWithDirection(direction);
@@ -369,10 +381,18 @@ float TileSpawner::ShrinkTileAtGrid(Grid& rootGrid, Direction direction, bool& h
   const float toInlet = static_cast<float>(std::abs(source->gridPosition.row + 1 - inletRow)) * step;
   // The root is the outlet: the piece comes in one cell above it.
   const float fromOutlet = step;
-  return rootGrid.MoveTileThroughPortal(belowInlet, aboveOutlet, toInlet, fromOutlet, MoveFinishType::BOUNCE, false);
+  const float extra =
+      rootGrid.MoveTileThroughPortal(belowInlet, aboveOutlet, toInlet, fromOutlet, MoveFinishType::BOUNCE, false);
+  landings.Close();
+  return extra;
 }
 
 float TileSpawner::ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction) {
+  LandingBatch landings(session_.scheduler);
+  return ShrinkTileAtGridDiagonal(rootGrid, direction, landings);
+}
+
+float TileSpawner::ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction, LandingBatch& landings) {
   if (direction == Direction::UNKNOWN || direction == Direction::CENTER) return 0.0f;
   const Direction up = Grid::GetOpposedDir(direction);
   for (const Direction side : Grid::GetDroppableDiagonalDirections(direction)) {
@@ -387,7 +407,7 @@ float TileSpawner::ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction)
     rootGrid.SetTile(nullptr, false);
     target->SetTile(piece, false);
     return target->MoveTileToCenter(GameConstants::SPEED_DROP_TILE_EACH_STEP * Grid::GetDropTimeModifierWithDirection(side),
-                                    MoveFinishType::NO_ACTION_DIAGONAL);
+                                    MoveFinishType::NO_ACTION_DIAGONAL, &landings);
   }
   return 0.0f;
 }

@@ -16,6 +16,7 @@
 namespace orchard {
 
 class Grid;
+class LandingBatch;
 class MapController;
 class PoolingManager;
 class Session;
@@ -78,15 +79,18 @@ class TileSpawner {
   void ApplyRecord(Tile& tile, const P_Object& pObject);
   // The refill segment above `rootGrid` into processingGroup.
   void CollectSegment(Grid& rootGrid, Direction direction);
-  // The refill of one segment, its spawner last.
-  float SpawnSegment(std::span<Grid* const> group, Direction direction);
+  // The refill of one segment, its spawner last. The pieces of one refill or
+  // drop step that land at one moment share `landings`.
+  float SpawnSegment(std::span<Grid* const> group, Direction direction, LandingBatch& landings);
+  float ShrinkTileAtGrid(Grid& rootGrid, Direction direction, bool& hasDropPortal, LandingBatch& landings);
+  float ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction, LandingBatch& landings);
   bool IsIgnored(const Grid& cell) const;
   // Playable cells only: drops only ever move pieces into empty ones.
   bool AnyEmptyCell() const;
   // `train` is the piece's place in the refill train: without the portal it
   // would land after that many drop steps.
   float SpawnThroughPortal(Grid& cell, Tile& piece, Vec3 start, int train, Direction direction, const Grid& outlet,
-                           const Grid& spawner);
+                           const Grid& spawner, LandingBatch& landings);
 
   Session& session_;
   // Made with the index lists, as the board's segments do not change in play:

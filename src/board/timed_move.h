@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "board/landing_batch.h"
 #include "board/move_action.h"
 #include "platform/callback.h"
 #include "platform/scene_node.h"
@@ -16,9 +17,11 @@ namespace orchard {
 class TimedMove {
  public:
   // `owner` owns the timed calls (for cancelling them all); `remember`, when
-  // given, collects every tween and call of the move.
-  TimedMove(Session& session, SceneNode& node, const void* owner, MoveAction* remember = nullptr)
-      : session_(session), node_(node), owner_(owner), remember_(remember) {}
+  // given, collects every tween and call of the move; `landings`, when
+  // given with `remember`, is the landing the move may share.
+  TimedMove(Session& session, SceneNode& node, const void* owner, MoveAction* remember = nullptr,
+            LandingBatch* landings = nullptr)
+      : session_(session), node_(node), owner_(owner), remember_(remember), landings_(landings) {}
 
   // Runs `call` at `time`, or at once when that is not in the future.
   // Templates, so that a call is made once, where it is kept.
@@ -33,6 +36,7 @@ class TimedMove {
   // A delayed call even at 0 s: it runs with the next due calls.
   template <class Call>
   void After(float time, Call&& call) {
+    if (landings_ != nullptr) landings_->Passing(time);
     const TaskId id = session_.scheduler.After(time, std::forward<Call>(call), owner_);
     if (remember_ != nullptr) remember_->AddCall(id);
   }
@@ -40,6 +44,14 @@ class TimedMove {
   TweenId Slide(Vec3 to, float duration, float delay, Ease ease, Arrival&& onArrival = nullptr) {
     return Remember(session_.tweens.MoveLocal(
         node_, to, duration, TweenOptions{.delay = delay, .ease = ease, .onComplete = std::forward<Arrival>(onArrival)}));
+  }
+  // At `time` the moving `mark` comes off.
+  void Land(float time, bool& mark) {
+    if (landings_ != nullptr && remember_ != nullptr) {
+      landings_->Land(time, mark, *remember_);
+    } else {
+      After(time, [&mark] { mark = false; });
+    }
   }
   // At `time` the node stops the running `leg` and appears at `position`.
   void Jump(float time, TweenId leg, Vec3 position);
@@ -61,6 +73,7 @@ class TimedMove {
   SceneNode& node_;
   const void* owner_;
   MoveAction* remember_;
+  LandingBatch* landings_;
 };
 
 }  // namespace orchard
