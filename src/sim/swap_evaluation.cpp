@@ -112,11 +112,12 @@ int SwapEvaluator::Evaluate(const Swap& swap, BoardSnapshot& board) {
       if (!piece->isHit) continue;
       const MatchBoard::Match match = MatchBoard::MatchOf(*piece);
       // Without a shape the search finds nothing; the cell it left holds the
-      // other piece now, which the kept closings do not count.
+      // other piece now, which the kept closings do not count. The shapes
+      // looked for first, the search need not look again.
       if (!board.MayClose(from, target) && !board.Joins(match, from)) continue;
       found_.clear();
-      const MatchInfo info = SearchMatch(board, match, target, found_,
-                                         {findMatchTempList_, addMagnetList_, match2x2List_});
+      const MatchInfo info = SearchMatch<ShapeLook::Skipped>(board, match, target, found_,
+                                                             {findMatchTempList_, addMagnetList_, match2x2List_});
       if (info.lengthCount < 2 && !info.hitMatch2x2) continue;
       value += SpecialValue(info, weights);
       found_.push_back(target);

@@ -133,9 +133,14 @@ bool FindSquare(Board& board, MatchBoard::Match match, typename Board::Cell at,
   return false;
 }
 
+// Whether a search first looks for any shape through the cell, to give up at
+// once where there is none, as at most cells; a caller that knows there is
+// one, or that looked already, may skip it. The result is the same.
+enum class ShapeLook { First, Skipped };
+
 // The runs, corners and squares through the cell `at` of a piece that matches
 // by `match`; the other cells of the match are appended to `matchedCells`.
-template <typename Board>
+template <ShapeLook look = ShapeLook::First, typename Board>
 MatchInfo SearchMatch(Board& board, MatchBoard::Match match, typename Board::Cell at,
                       std::vector<ListedCell<Board>>& matchedCells,
                       const BasicMatchScratch<ListedCell<Board>>& scratch) {
@@ -144,13 +149,15 @@ MatchInfo SearchMatch(Board& board, MatchBoard::Match match, typename Board::Cel
   std::vector<ListedCell<Board>>& run = scratch.findMatchTempList;
   std::vector<ListedCell<Board>>& crossing = scratch.addMagnetList;
   // What the full search gives when it finds nothing, lists included.
-  if (!MayMatch(board, match, at)) {
-    crossing.clear();
-    run.clear();
-    scratch.match2x2List.clear();
-    if (matchedCells.size() <= 3) info.dirCount = 1;
-    matchedCells.clear();
-    return info;
+  if constexpr (look == ShapeLook::First) {
+    if (!MayMatch(board, match, at)) {
+      crossing.clear();
+      run.clear();
+      scratch.match2x2List.clear();
+      if (matchedCells.size() <= 3) info.dirCount = 1;
+      matchedCells.clear();
+      return info;
+    }
   }
 
   crossing.clear();
