@@ -8,9 +8,7 @@
 
 namespace orchard {
 
-MapConditionChecker::MapConditionChecker(MapController& mapController) : mapController(mapController) {
-  checkingGroup.reserve(4);
-}
+MapConditionChecker::MapConditionChecker(MapController& mapController) : mapController(mapController) {}
 
 bool MapConditionChecker::CheckAvailableMove() {
   for (const auto& cell : mapController.gridList) {
@@ -37,14 +35,10 @@ bool MapConditionChecker::SwapClosesShape(Grid* grid1, Grid* grid2, Tile*& t1, T
   return CheckMatchSwap(t1, grid2, grid2->GetDirOfGrid(grid1)) || CheckMatchSwap(t2, grid1, grid1->GetDirOfGrid(grid2));
 }
 
-bool MapConditionChecker::InGroup(const Grid* cell) const {
-  return std::find(checkingGroup.begin(), checkingGroup.end(), cell) != checkingGroup.end();
-}
-
-bool MapConditionChecker::HintSwapIntoOddCell(Grid* odd, const Tile& reference) {
+bool MapConditionChecker::HintSwapIntoOddCell(Grid* odd, const Tile& reference, std::span<Grid* const> group) {
   for (const Direction dir : GameConstants::DIRECTIONS_SWAPPABLE) {
     Grid* neighbour = RealGridInDir(*odd, dir);
-    if (neighbour == nullptr || InGroup(neighbour)) continue;
+    if (neighbour == nullptr || std::find(group.begin(), group.end(), neighbour) != group.end()) continue;
     const Tile* candidate = neighbour->GetTile();
     if (IsHitPiece(candidate) && candidate->isSwappable && Tile::CheckSameHit(&reference, candidate) &&
         !IsInIceCage(*candidate)) {

@@ -1,8 +1,8 @@
 #pragma once
-// What the run checker and the square checker share: their owner, the scratch
-// group of the move search, the board walk of that search, and the swap tests
+// What the run checker and the square checker share: their owner, the hint
+// their move searches end with, and the swap tests
 // around the one question each answers its own way, CheckMatchNormalSwap.
-#include <vector>
+#include <span>
 
 #include "turn/i_map_condition_checker.h"
 
@@ -25,16 +25,14 @@ class MapConditionChecker : public IMapConditionChecker {
   virtual bool CheckNormalGemMoveInGrid(Grid* grid) = 0;
 
   MapController& mapController;
-  std::vector<Grid*> checkingGroup;
 
  protected:
   // Whether either piece closes a shape in the other's cell. False unless both
   // cells are real and hold pieces; those are returned through t1 and t2.
   bool SwapClosesShape(Grid* grid1, Grid* grid2, Tile*& t1, Tile*& t2);
-  bool InGroup(const Grid* cell) const;
   // A piece of `reference`'s kind beside the group's odd cell, outside the
   // group, that can be swapped into it; records that swap as the hint.
-  bool HintSwapIntoOddCell(Grid* odd, const Tile& reference);
+  bool HintSwapIntoOddCell(Grid* odd, const Tile& reference, std::span<Grid* const> group);
 };
 
 }  // namespace orchard

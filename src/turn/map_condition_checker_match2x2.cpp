@@ -1,6 +1,6 @@
 #include "turn/map_condition_checker_match2x2.h"
 
-#include <algorithm>
+#include <array>
 
 #include "level/game_constants.h"
 #include "turn/board_walk.h"
@@ -36,19 +36,20 @@ bool MapConditionCheckerMatch2x2::CheckNormalGemMoveInGrid(Grid* grid) {
   const TileData::TileModifierType modifier = first->tileData.tileModifierType;
   if (modifier != TileData::TileModifierType::none && modifier != TileData::TileModifierType::color) return false;
 
-  checkingGroup.assign(1, grid);
+  std::array<Grid*, kBlockSize> group{grid};
+  std::size_t size = 1;
   for (const Direction dir : GameConstants::DIRECTIONS_CHECK_MATCHABLE_2X2) {
     Grid* member = RealGridInDir(*grid, dir);
     const Tile* piece = PieceOf(member);
     if (piece == nullptr || !piece->isSwappable) break;
-    checkingGroup.push_back(member);
+    group[size++] = member;
   }
-  if (checkingGroup.size() < kBlockSize) return false;
+  if (size < kBlockSize) return false;
 
-  for (const Grid* referenceCell : checkingGroup) {
+  for (const Grid* referenceCell : group) {
     const Tile* reference = referenceCell->GetTile();
     int count = 1;
-    for (Grid* member : checkingGroup) {
+    for (Grid* member : group) {
       if (member == referenceCell) continue;
       if (Tile::CheckSameHit(reference, member->GetTile())) {
         ++count;
@@ -56,7 +57,7 @@ bool MapConditionCheckerMatch2x2::CheckNormalGemMoveInGrid(Grid* grid) {
       }
       // Only a member met after two others of the reference's kind is the odd one.
       if (count < 3 || IsInIceCage(*reference)) continue;
-      if (HintSwapIntoOddCell(member, *reference)) return true;
+      if (HintSwapIntoOddCell(member, *reference, group)) return true;
     }
   }
   return false;

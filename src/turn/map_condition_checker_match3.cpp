@@ -1,6 +1,7 @@
 #include "turn/map_condition_checker_match3.h"
 
 #include <algorithm>
+#include <array>
 
 #include "level/game_constants.h"
 #include "turn/board_walk.h"
@@ -8,6 +9,15 @@
 #include "turn/map_controller.h"
 
 namespace orchard {
+namespace {
+
+// The cell when it holds a piece the player may move.
+Grid* WithSwappablePiece(Grid* cell) {
+  const Tile* piece = cell != nullptr ? cell->GetTile() : nullptr;
+  return piece != nullptr && piece->isSwappable ? cell : nullptr;
+}
+
+}  // namespace
 
 bool MapConditionCheckerMatch3::CheckSwappable(Grid* grid1, Grid* grid2) {
   if (grid1 == nullptr || grid2 == nullptr || grid1->IsHole() || grid2->IsHole()) return false;
@@ -73,33 +83,30 @@ bool MapConditionCheckerMatch3::CheckNormalGemMoveInGrid(Grid* grid) {
   const Tile* first = PieceOf(grid);
   if (!IsHitPiece(first)) return false;
   for (const Direction axis : GameConstants::DIRECTIONS_CHECK_MATCHABLE3) {
-    checkingGroup.assign(1, grid);
-    for (Grid* cell = RealGridInDir(*grid, axis); cell != nullptr && checkingGroup.size() < 3;
-         cell = RealGridInDir(*cell, axis)) {
-      const Tile* piece = cell->GetTile();
-      if (piece == nullptr || !piece->isSwappable) break;
-      checkingGroup.push_back(cell);
-    }
-    if (checkingGroup.size() < 3) continue;
+    // The cell and the next two along the axis, those two with pieces the player may move.
+    Grid* second = WithSwappablePiece(RealGridInDir(*grid, axis));
+    Grid* third = second != nullptr ? WithSwappablePiece(RealGridInDir(*second, axis)) : nullptr;
+    if (third == nullptr) continue;
+    const std::array<Grid*, 3> group{grid, second, third};
 
-    const Tile* p0 = checkingGroup[0]->GetTile();
-    const Tile* p1 = checkingGroup[1]->GetTile();
-    const Tile* p2 = checkingGroup[2]->GetTile();
+    const Tile* p0 = first;
+    const Tile* p1 = second->GetTile();
+    const Tile* p2 = third->GetTile();
     const Tile* reference = nullptr;
     Grid* odd = nullptr;
     if (Tile::CheckSameHit(p0, p1)) {
       reference = p0;
-      odd = checkingGroup[2];
+      odd = third;
     } else if (Tile::CheckSameHit(p1, p2)) {
       reference = p1;
-      odd = checkingGroup[0];
+      odd = grid;
     } else if (Tile::CheckSameHit(p0, p2)) {
       reference = p2;
-      odd = checkingGroup[1];
+      odd = second;
     } else {
       continue;
     }
-    if (!IsInIceCage(*odd->GetTile()) && HintSwapIntoOddCell(odd, *reference)) return true;
+    if (!IsInIceCage(*odd->GetTile()) && HintSwapIntoOddCell(odd, *reference, group)) return true;
   }
   return false;
 }
