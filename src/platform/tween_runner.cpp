@@ -67,11 +67,11 @@ Vec3 TweenRunner::Current(const Tween& tween) const {
 }
 
 // Every tween passes here once, from Add or from the walk.
-[[gnu::always_inline]] inline void TweenRunner::Begin(Tween& tween) {
+[[gnu::always_inline]] inline void TweenRunner::Begin(Tween& tween, Vec3* target, Property property) {
   Vec3 to = tween.change;
-  if (tween.target != nullptr) {
-    tween.from = *tween.target;
-    if (tween.property == Property::WorldPosition) {
+  if (target != nullptr) {
+    tween.from = *target;
+    if (property == Property::WorldPosition) {
       // Resolve the world target once, in the parent's space as it is now.
       const Vec3 saved = tween.node->localPosition;
       tween.node->SetWorldPosition(to);
@@ -100,9 +100,11 @@ Vec3 TweenRunner::Current(const Tween& tween) const {
   // Every curve gives 1 at the end of a leg: an even number of ping-pong
   // legs ends where it began.
   tween.endCurve = options.loopMode == LoopMode::PingPong && loops % 2 == 0 ? 0.0f : 1.0f;
-  tween.target = property == Property::Scale ? &node->localScale
-                 : property == Property::LocalPosition || property == Property::WorldPosition ? &node->localPosition
-                                                                                               : nullptr;
+  Vec3* const target = property == Property::Scale ? &node->localScale
+                       : property == Property::LocalPosition || property == Property::WorldPosition
+                           ? &node->localPosition
+                           : nullptr;
+  tween.target = target;
   tween.node = node;
   tween.property = property;
   tween.ease = options.ease;
@@ -117,7 +119,7 @@ Vec3 TweenRunner::Current(const Tween& tween) const {
   }
   if (options.delay <= 0.0f) {
     tween.state = State::Running;
-    Begin(tween);
+    Begin(tween, target, property);
     nextEnd_ = std::min(nextEnd_, tween.endTime);
   } else {
     tween.state = State::Waiting;
@@ -315,7 +317,7 @@ void TweenRunner::Update() {
         continue;
       }
       tween->state = State::Running;
-      Begin(*tween);
+      Begin(*tween, tween->target, tween->property);
     }
     const bool done = Advance(*tween, now);
     if (tween->target == nullptr) {

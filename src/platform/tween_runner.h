@@ -108,7 +108,8 @@ class TweenRunner {
   // cancelled), which the runner unhooks when it goes.
   void List(SceneNode& node);
   void Unlist(SceneNode& node);
-  void Begin(Tween& tween);
+  // With the tween's target and property, which the kinds of tween know as they make it.
+  void Begin(Tween& tween, Vec3* target, Property property);
   // Brings the value to `now` and sets it on the node's position or scale;
   // true when the tween has ended by then. The other properties then take
   // ApplyOther, after which the tween is to be looked up again: a value
