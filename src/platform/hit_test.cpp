@@ -78,14 +78,14 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 void HitTest::Add(SceneNode& node, int layer, Vec3 size, Vec3 offset) {
   Remove(node);
   colliders_.push_back({&node, layer, size, offset});
-  placed_.emplace_back();
+  placed_.push_back(Placed::Unplaced(node));
   bounds_.push_back(BoxBounds::Nowhere());  // not placed yet: every probe that passes it looks
   indexStale_ = true;
 }
 
 void HitTest::AddNew(SceneNode& node, int layer) {
   colliders_.push_back({&node, layer});
-  placed_.emplace_back();
+  placed_.push_back(Placed::Unplaced(node));
   bounds_.push_back(BoxBounds::Nowhere());
   indexStale_ = true;
 }
@@ -124,7 +124,7 @@ const Collider2D* HitTest::OverlapPoint(Vec3 world, LayerMask mask) const {
   if (indexStale_) {
     // Boxes new to the index are placed at once: one index for all of them.
     for (std::size_t i = 0; i < placed_.size(); ++i) {
-      if (!placed_[i].kept) PlaceAnew(i, seen);
+      if (placed_[i].parent == Placed::kUnkept) PlaceAnew(i, seen);
     }
     index_.Build(bounds_);
     indexStale_ = false;
@@ -133,15 +133,40 @@ const Collider2D* HitTest::OverlapPoint(Vec3 world, LayerMask mask) const {
   // they were placed: every box before the one hit is still looked at for that.
   const std::uint32_t* candidate = index_.Candidates(world);
   const Placed* const placed = placed_.data();
-  for (std::size_t i = colliders_.size(); i-- > 0;) {
-    if (*candidate == i) {
-      ++candidate;
-    } else if (Unmoved(placed[i], seen)) {
-      continue;
-    }
-    if (Hits(i, world, mask, seen)) return &colliders_[i];
+  std::size_t above = colliders_.size();  // the boxes from here up are done with
+  for (;;) {
+    const std::size_t floor = *candidate == BoxIndex::kEnd ? 0 : std::size_t{*candidate} + 1;
+    above = SkipUnmoved(placed, above, floor, seen);
+    if (above == 0) return nullptr;
+    const std::size_t box = --above;  // the next candidate, or a box that moved
+    if (box + 1 == floor) ++candidate;
+    if (Hits(box, world, mask, seen)) return &colliders_[box];
   }
-  return nullptr;
+}
+
+std::size_t HitTest::SkipUnmoved(const Placed* placed, std::size_t above, std::size_t floor, ParentSeen& seen) const {
+  // What was seen of the last parent, in registers: boxes are passed by the dozen every probe.
+  const SceneNode* seenParent = seen.parent;
+  std::uint64_t seenVersion = seen.version;
+  for (; above > floor; --above) {
+    const Placed& box = placed[above - 1];
+    const SceneNode& node = *box.own.node;
+    const SceneNode* parent = node.parent();
+    const Placement now = Placement::Of(node);
+    const std::uintptr_t moved = (reinterpret_cast<std::uintptr_t>(parent) ^ box.parent) |
+                                 (now.position ^ box.own.position) | (now.scale ^ box.own.scale) |
+                                 (now.rotation ^ box.own.rotation);
+    if (moved != 0) break;
+    if (parent == nullptr) continue;
+    if (parent != seenParent) {
+      Above(box.ancestry, *parent, seen);
+      seenParent = seen.parent;
+      seenVersion = seen.version;
+    }
+    // An inactive chain hides the box wherever it is.
+    if (box.version != seenVersion && seenVersion != ParentSeen::kHidden) break;
+  }
+  return above;
 }
 
 const HitTest::Ancestry& HitTest::Above(std::size_t ancestry, const SceneNode& parent, ParentSeen& seen) const {
@@ -153,16 +178,6 @@ const HitTest::Ancestry& HitTest::Above(std::size_t ancestry, const SceneNode& p
   return *seen.above;
 }
 
-bool HitTest::Unmoved(const Placed& placed, ParentSeen& seen) const {
-  if (!placed.kept) return false;
-  const SceneNode& node = *placed.own.node;
-  const SceneNode* parent = node.parent();
-  if (parent != placed.parent || !placed.own.Matches(node)) return false;
-  if (parent == nullptr) return true;
-  Above(placed.ancestry, *parent, seen);
-  return placed.version == seen.version || seen.version == ParentSeen::kHidden;
-}
-
 bool HitTest::Hits(std::size_t box, Vec3 world, LayerMask mask, ParentSeen& seen) const {
   const Collider2D& collider = colliders_[box];
   if (!mask.Contains(collider.layer)) return false;
@@ -170,7 +185,7 @@ bool HitTest::Hits(std::size_t box, Vec3 world, LayerMask mask, ParentSeen& seen
   if (!node.active) return false;
   Placed& placed = placed_[box];
   const SceneNode* parent = node.parent();
-  if (placed.kept && placed.parent == parent) {
+  if (placed.parent == reinterpret_cast<std::uintptr_t>(parent)) {
     // The common case: a box placed before under the same parent.
     bool current = placed.own.Matches(node);
     if (parent != nullptr) {
@@ -221,7 +236,7 @@ std::size_t HitTest::AncestryOf(const SceneNode& parent) const {
   if (ancestries_.size() > 2 * colliders_.size() + 8) {
     ancestries_.clear();
     ancestryParents_.clear();
-    for (Placed& placed : placed_) placed.kept = false;
+    for (Placed& placed : placed_) placed.parent = Placed::kUnkept;
   }
   ancestries_.emplace_back();
   ancestryParents_.push_back(&parent);
@@ -257,11 +272,10 @@ void HitTest::Place(std::size_t box, std::size_t above) const {
   placed.halfWidth = collider.size.x * 0.5f;
   placed.halfHeight = collider.size.y * 0.5f;
   placed.own = Placement::Of(node);
-  placed.parent = node.parent();
+  placed.parent = reinterpret_cast<std::uintptr_t>(node.parent());
   placed.ancestry = above;
   // Version 0 is never handed out: a chain too deep to keep never matches.
   placed.version = above != kNoAncestry && ancestries_[above].depth != 0 ? ancestries_[above].version : 0;
-  placed.kept = true;
   const BoxBounds bounds = placed.invertible
                                ? WorldBounds(placed.toLocal, collider.offset, placed.halfWidth, placed.halfHeight)
                                : BoxBounds::Nowhere();

@@ -86,11 +86,16 @@ class HitTest {
   // touch frame and boxes seldom move, so the map is made again only when one
   // of those placements changed.
   struct Placed {
-    Placement own;
-    const SceneNode* parent = nullptr;
+    static Placed Unplaced(const SceneNode& node) {
+      Placed placed;
+      placed.own.node = &node;
+      return placed;
+    }
+    static constexpr std::uintptr_t kUnkept = 1;  // odd: no node's address
+    Placement own;  // its node, even while not kept
+    std::uintptr_t parent = kUnkept;  // the parent's address when placed (0: none)
     std::size_t ancestry = kNoAncestry;  // of `parent`, while kept
     std::uint64_t version = 0;  // of that ancestry when made
-    bool kept = false;
     bool invertible = false;
     NodeTransform toLocal;
     float halfWidth = 0.0f;  // of the box, in its node's units
@@ -112,10 +117,11 @@ class HitTest {
   // Places a box not kept; false, leaving it so, while a parent up its chain is inactive.
   bool PlaceAnew(std::size_t box, ParentSeen& seen) const;
   static bool Contains(const Placed& placed, Vec3 offset, Vec3 world);
-  // True when a box, as last placed, still stands where the index put it,
-  // or is hidden by an inactive parent: either way it cannot be under a point
-  // outside its bucket.
-  bool Unmoved(const Placed& placed, ParentSeen& seen) const;
+  // Walks down from `above` to `floor` past the boxes that, as last placed,
+  // still stand where the index put them (or are hidden by an inactive
+  // parent): none of them can be under a point outside its bucket. Returns
+  // where it stopped: at `floor`, or above a box that moved.
+  std::size_t SkipUnmoved(const Placed* placed, std::size_t above, std::size_t floor, ParentSeen& seen) const;
   // The full test of one box against the point, placing it again when it moved.
   bool Hits(std::size_t box, Vec3 world, LayerMask mask, ParentSeen& seen) const;
 
