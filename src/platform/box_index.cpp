@@ -1,6 +1,7 @@
 #include "platform/box_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace orchard {
@@ -10,6 +11,18 @@ BoxBounds BoxBounds::Everywhere() {
   return {-kInfinity, -kInfinity, kInfinity, kInfinity};
 }
 
+std::size_t BoxSet::HighestBelow(std::size_t limit) const {
+  if (limit == 0) return kNone;
+  const std::size_t last = limit - 1;
+  std::size_t word = last / 64;
+  std::uint64_t bits = words_[word] & (~std::uint64_t{0} >> (63 - last % 64));
+  while (bits == 0) {
+    if (word == 0) return kNone;
+    bits = words_[--word];
+  }
+  return word * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits));
+}
+
 int BoxIndex::Slot(double at, double origin, double perUnit, int slots) {
   const double slot = (at - origin) * perUnit;
   if (!(slot > 0.0)) return 0;
@@ -17,27 +30,14 @@ int BoxIndex::Slot(double at, double origin, double perUnit, int slots) {
   return static_cast<int>(slot);
 }
 
-BoxIndex::Reach BoxIndex::ReachOf(const BoxBounds& bounds) const {
-  if (bounds.IsNowhere()) return {0, -1, 0, -1};
-  if (!bounds.IsFinite()) return {0, columns_ - 1, 0, rows_ - 1};
-  return {Slot(bounds.minX, minX_, columnsPerUnit_, columns_), Slot(bounds.maxX, minX_, columnsPerUnit_, columns_),
-          Slot(bounds.minY, minY_, rowsPerUnit_, rows_), Slot(bounds.maxY, minY_, rowsPerUnit_, rows_)};
-}
-
 void BoxIndex::Build(std::span<const BoxBounds> bounds) {
-  everywhere_.clear();
   double widths = 0.0;
   double heights = 0.0;
   std::size_t bounded = 0;
   minX_ = minY_ = std::numeric_limits<double>::infinity();
   maxX_ = maxY_ = -std::numeric_limits<double>::infinity();
-  for (std::size_t i = bounds.size(); i-- > 0;) {
-    const BoxBounds& box = bounds[i];
-    if (box.IsNowhere()) continue;
-    if (!box.IsFinite()) {
-      everywhere_.push_back(static_cast<std::uint32_t>(i));
-      continue;
-    }
+  for (const BoxBounds& box : bounds) {
+    if (box.IsNowhere() || !box.IsFinite()) continue;
     minX_ = std::min(minX_, box.minX);
     minY_ = std::min(minY_, box.minY);
     maxX_ = std::max(maxX_, box.maxX);
@@ -46,7 +46,6 @@ void BoxIndex::Build(std::span<const BoxBounds> bounds) {
     heights += box.maxY - box.minY;
     ++bounded;
   }
-  everywhere_.push_back(kEnd);
   // Buckets half a typical box wide, a quarter box off the boxes' edges: boxes
   // laid edge to edge share no bucket with more than one neighbour per side,
   // and a point at a box's centre has that box alone.
@@ -65,46 +64,37 @@ void BoxIndex::Build(std::span<const BoxBounds> bounds) {
   columns_ = bounded > 0 ? fit(minX_, maxX_, widths, columnsPerUnit_) : 0;
   rows_ = bounded > 0 ? fit(minY_, maxY_, heights, rowsPerUnit_) : 0;
 
-  // Count each bucket's boxes, then lay the lists out, each closed by kEnd;
-  // boxes go in from the highest index down, the order probes look in.
+  words_ = std::max<std::size_t>(1, (bounds.size() + 63) / 64);
   const auto buckets = static_cast<std::size_t>(columns_ * rows_);
-  bucketStarts_.assign(buckets, 0);
-  reaches_.resize(bounds.size());
+  sets_.assign((buckets + 1) * words_, 0);
   for (std::size_t i = 0; i < bounds.size(); ++i) {
-    const Reach reach = ReachOf(bounds[i]);
-    reaches_[i] = reach;
-    for (int row = reach.firstRow; row <= reach.lastRow; ++row) {
-      for (int column = reach.firstColumn; column <= reach.lastColumn; ++column) {
-        ++bucketStarts_[static_cast<std::size_t>(row * columns_ + column)];
-      }
+    const BoxBounds& box = bounds[i];
+    if (box.IsNowhere()) continue;
+    const std::size_t word = i / 64;
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    if (!box.IsFinite()) {
+      for (std::size_t bucket = 0; bucket <= buckets; ++bucket) sets_[bucket * words_ + word] |= bit;
+      continue;
     }
-  }
-  std::uint32_t end = 0;
-  for (std::uint32_t& bucket : bucketStarts_) {
-    end += bucket;
-    bucket = end++;  // at the list's kEnd for now
-  }
-  entries_.assign(end, kEnd);
-  // Each list fills from its end backwards, lowest box first: the highest
-  // ends up first, and each bucket's mark moves back to where its list starts.
-  for (std::size_t i = 0; i < bounds.size(); ++i) {
-    const Reach& reach = reaches_[i];
-    for (int row = reach.firstRow; row <= reach.lastRow; ++row) {
-      for (int column = reach.firstColumn; column <= reach.lastColumn; ++column) {
-        entries_[--bucketStarts_[static_cast<std::size_t>(row * columns_ + column)]] = static_cast<std::uint32_t>(i);
-      }
+    const int firstColumn = Slot(box.minX, minX_, columnsPerUnit_, columns_);
+    const int lastColumn = Slot(box.maxX, minX_, columnsPerUnit_, columns_);
+    const int lastRow = Slot(box.maxY, minY_, rowsPerUnit_, rows_);
+    for (int row = Slot(box.minY, minY_, rowsPerUnit_, rows_); row <= lastRow; ++row) {
+      std::uint64_t* set = &sets_[static_cast<std::size_t>(row * columns_ + firstColumn) * words_ + word];
+      for (int column = firstColumn; column <= lastColumn; ++column, set += words_) *set |= bit;
     }
   }
 }
 
-const std::uint32_t* BoxIndex::Candidates(Vec3 point) const {
+BoxSet BoxIndex::Candidates(Vec3 point) const {
   const double x = point.x;
   const double y = point.y;
-  // A point off the grid (or not a number) reaches no bounded box.
-  if (!(x >= minX_ && x <= maxX_ && y >= minY_ && y <= maxY_)) return everywhere_.data();
-  const int column = Slot(x, minX_, columnsPerUnit_, columns_);
-  const int row = Slot(y, minY_, rowsPerUnit_, rows_);
-  return entries_.data() + bucketStarts_[static_cast<std::size_t>(row * columns_ + column)];
+  // A point off the grid (or not a number) reaches only the boxes that reach everywhere.
+  std::size_t bucket = static_cast<std::size_t>(columns_ * rows_);
+  if (x >= minX_ && x <= maxX_ && y >= minY_ && y <= maxY_) {
+    bucket = static_cast<std::size_t>(Slot(y, minY_, rowsPerUnit_, rows_) * columns_ + Slot(x, minX_, columnsPerUnit_, columns_));
+  }
+  return BoxSet(&sets_[bucket * words_]);
 }
 
 }  // namespace orchard

@@ -3,6 +3,7 @@
 // probe looks at the few boxes whose bounds reach its bucket instead of
 // every box.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,32 +28,37 @@ struct BoxBounds {
   bool operator==(const BoxBounds&) const = default;
 };
 
+// The boxes of one bucket, a bit per box.
+class BoxSet {
+ public:
+  static constexpr std::size_t kNone = SIZE_MAX;
+  explicit BoxSet(const std::uint64_t* words) : words_(words) {}
+  // The highest box in the set below `limit`, or kNone.
+  std::size_t HighestBelow(std::size_t limit) const;
+
+ private:
+  const std::uint64_t* words_;
+};
+
 class BoxIndex {
  public:
-  static constexpr std::uint32_t kEnd = UINT32_MAX;  // closes every list of candidates
-
   // Box i has bounds[i]. Replaces what was indexed before.
   void Build(std::span<const BoxBounds> bounds);
-  // The boxes whose bounds may hold the point, highest index first, up to kEnd.
-  const std::uint32_t* Candidates(Vec3 point) const;
+  // The boxes whose bounds may hold the point.
+  BoxSet Candidates(Vec3 point) const;
 
  private:
   static constexpr int kMaxSide = 64;  // buckets along each axis, at most
-  // The buckets a box's bounds reach.
-  struct Reach {
-    int firstColumn, lastColumn, firstRow, lastRow;
-  };
   // A column or row of the grid; monotone in the coordinate, clamped to the grid.
   static int Slot(double at, double origin, double perUnit, int slots);
-  Reach ReachOf(const BoxBounds& bounds) const;
 
   double minX_ = 0.0, minY_ = 0.0, maxX_ = -1.0, maxY_ = -1.0;  // the grid's extent
   double columnsPerUnit_ = 0.0, rowsPerUnit_ = 0.0;
   int columns_ = 0, rows_ = 0;
-  std::vector<std::uint32_t> bucketStarts_;  // where each bucket's list starts in entries_
-  std::vector<std::uint32_t> entries_;       // the lists, each closed by kEnd
-  std::vector<std::uint32_t> everywhere_{kEnd};  // the candidates off the grid, closed by kEnd
-  std::vector<Reach> reaches_;               // of each box, while building
+  std::size_t words_ = 1;  // per set
+  // The sets of every bucket, row by row, and after them the set of the
+  // boxes that reach everywhere, which is also what any point off the grid gets.
+  std::vector<std::uint64_t> sets_ = std::vector<std::uint64_t>(1, 0);
 };
 
 }  // namespace orchard

@@ -131,15 +131,14 @@ const Collider2D* HitTest::OverlapPoint(Vec3 world, LayerMask mask) const {
   }
   // Only the boxes in the point's bucket can hold it, unless they moved since
   // they were placed: every box before the one hit is still looked at for that.
-  const std::uint32_t* candidate = index_.Candidates(world);
+  const BoxSet candidates = index_.Candidates(world);
   const Placed* const placed = placed_.data();
   std::size_t above = colliders_.size();  // the boxes from here up are done with
   for (;;) {
-    const std::size_t floor = *candidate == BoxIndex::kEnd ? 0 : std::size_t{*candidate} + 1;
-    above = SkipUnmoved(placed, above, floor, seen);
+    const std::size_t candidate = candidates.HighestBelow(above);
+    above = SkipUnmoved(placed, above, candidate == BoxSet::kNone ? 0 : candidate + 1, seen);
     if (above == 0) return nullptr;
-    const std::size_t box = --above;  // the next candidate, or a box that moved
-    if (box + 1 == floor) ++candidate;
+    const std::size_t box = --above;  // the candidate, or a box above it that moved
     if (Hits(box, world, mask, seen)) return &colliders_[box];
   }
 }

@@ -11,9 +11,11 @@
 namespace orchard {
 namespace {
 
-std::vector<std::uint32_t> ListAt(const BoxIndex& index, Vec3 point) {
-  std::vector<std::uint32_t> boxes;
-  for (const std::uint32_t* at = index.Candidates(point); *at != BoxIndex::kEnd; ++at) boxes.push_back(*at);
+// The candidates at a point among the first `count` boxes, highest first.
+std::vector<std::size_t> ListAt(const BoxIndex& index, std::size_t count, Vec3 point) {
+  std::vector<std::size_t> boxes;
+  const BoxSet set = index.Candidates(point);
+  for (std::size_t box = set.HighestBelow(count); box != BoxSet::kNone; box = set.HighestBelow(box)) boxes.push_back(box);
   return boxes;
 }
 
@@ -37,8 +39,8 @@ TEST(BoxIndex, ListsEveryBoxWhoseBoundsHoldThePoint) {
   struct Case {
     const char* what;
     Vec3 point;
-    std::vector<std::uint32_t> mustList;
-    std::vector<std::uint32_t> mustNotList;
+    std::vector<std::size_t> mustList;
+    std::vector<std::size_t> mustNotList;
   };
   const std::vector<Case> cases{
       {"inside the first box", {0, 0, 0}, {4, 2, 0}, {3, 5}},
@@ -50,12 +52,12 @@ TEST(BoxIndex, ListsEveryBoxWhoseBoundsHoldThePoint) {
       {"infinitely far", {inf, -inf, 0}, {4}, {0, 1, 2, 3, 5}},
   };
   for (const Case& c : cases) {
-    const std::vector<std::uint32_t> listed = ListAt(index, c.point);
+    const std::vector<std::size_t> listed = ListAt(index, boxes.size(), c.point);
     for (std::size_t i = 1; i < listed.size(); ++i) EXPECT_GT(listed[i - 1], listed[i]) << c.what << ": highest first, once";
-    for (std::uint32_t box : c.mustList) {
+    for (std::size_t box : c.mustList) {
       EXPECT_NE(std::find(listed.begin(), listed.end(), box), listed.end()) << c.what << ": box " << box;
     }
-    for (std::uint32_t box : c.mustNotList) {
+    for (std::size_t box : c.mustNotList) {
       EXPECT_EQ(std::find(listed.begin(), listed.end(), box), listed.end()) << c.what << ": box " << box;
     }
   }
@@ -64,20 +66,22 @@ TEST(BoxIndex, ListsEveryBoxWhoseBoundsHoldThePoint) {
 // Building again forgets the boxes of before; no boxes, or none bounded, list
 // only what reaches everywhere.
 TEST(BoxIndex, ABuildReplacesTheBoxesBefore) {
+  using List = std::vector<std::size_t>;
   BoxIndex index;
-  EXPECT_TRUE(ListAt(index, {0, 0, 0}).empty()) << "nothing built yet";
+  EXPECT_TRUE(ListAt(index, 1, {0, 0, 0}).empty()) << "nothing built yet";
   const std::vector<BoxBounds> first{Square(0, 0, 1), Square(5, 5, 1)};
   index.Build(first);
-  EXPECT_EQ(ListAt(index, {5, 5, 0}), std::vector<std::uint32_t>{1});
+  EXPECT_EQ(ListAt(index, 2, {5, 5, 0}), List{1});
   const std::vector<BoxBounds> moved{Square(5, 5, 1), Square(0, 0, 1)};
   index.Build(moved);
-  EXPECT_EQ(ListAt(index, {5, 5, 0}), std::vector<std::uint32_t>{0});
-  EXPECT_EQ(ListAt(index, {0, 0, 0}), std::vector<std::uint32_t>{1});
+  EXPECT_EQ(ListAt(index, 2, {5, 5, 0}), List{0});
+  EXPECT_EQ(ListAt(index, 2, {0, 0, 0}), List{1});
+  EXPECT_EQ(ListAt(index, 1, {0, 0, 0}), List{}) << "only boxes below the limit";
   const std::vector<BoxBounds> unbounded{BoxBounds::Nowhere(), BoxBounds::Everywhere()};
   index.Build(unbounded);
-  EXPECT_EQ(ListAt(index, {5, 5, 0}), std::vector<std::uint32_t>{1});
+  EXPECT_EQ(ListAt(index, 2, {5, 5, 0}), List{1});
   index.Build({});
-  EXPECT_TRUE(ListAt(index, {0, 0, 0}).empty());
+  EXPECT_TRUE(ListAt(index, 0, {0, 0, 0}).empty());
 }
 
 // Many boxes in a long row, more than the grid has buckets along it: each
@@ -88,8 +92,8 @@ TEST(BoxIndex, AGridCappedInSizeStillListsEveryBoxThatHolds) {
   BoxIndex index;
   index.Build(row);
   for (int i = 0; i < 500; i += 7) {
-    const std::vector<std::uint32_t> listed = ListAt(index, {static_cast<float>(i), 0, 0});
-    EXPECT_NE(std::find(listed.begin(), listed.end(), static_cast<std::uint32_t>(i)), listed.end()) << "box " << i;
+    const std::vector<std::size_t> listed = ListAt(index, row.size(), {static_cast<float>(i), 0, 0});
+    EXPECT_NE(std::find(listed.begin(), listed.end(), static_cast<std::size_t>(i)), listed.end()) << "box " << i;
     EXPECT_LT(listed.size(), 40u) << "a bucket holds a few boxes, not the row";
   }
 }
