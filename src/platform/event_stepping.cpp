@@ -1,6 +1,7 @@
 #include "platform/event_stepping.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 namespace orchard {
@@ -14,16 +15,15 @@ double CountdownEnd(double now, float remaining) {
 std::optional<double> EventStepper::NextEventTime() const {
   const double now = clock_.Now();
   if (scheduler_.HasWaitReadyNow()) return now;
+  // Every source's time is finite: "none" can stand apart as infinity.
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  const double wake = frameUpdates_.NextWakeTime().value_or(kNone);
   // A component that wants "now" settles it: nothing else can be earlier.
-  std::optional<double> next = frameUpdates_.NextWakeTime();
-  if (next && *next <= now) return now;
-  const auto earliest = [&next](std::optional<double> time) {
-    if (time && (!next || *time < *next)) next = time;
-  };
-  earliest(scheduler_.NextDueTime());
-  earliest(tweens_.NextEventTime());
-  if (next && *next < now) next = now;
-  return next;
+  if (wake <= now) return now;
+  const double next =
+      std::min({wake, scheduler_.NextDueTime().value_or(kNone), tweens_.NextEventTime().value_or(kNone)});
+  if (next == kNone) return std::nullopt;
+  return std::max(next, now);
 }
 
 double EventStepper::MoveOnFromStall() {

@@ -55,6 +55,28 @@ TEST(Callback, KeepsACaptureOnceThroughMovesAndLetsItGo) {
   }
 }
 
+// Making a callable in place lets go of what was held, and what it holds next
+// moves and goes like any other: from apart to plain bytes and back.
+TEST(Callback, EmplaceLetsTheOldCaptureGoAndKeepsTheNew) {
+  auto count = std::make_shared<int>(0);
+  std::array<char, Callback::kInlineSize> bulk{};
+  Callback call([count, bulk] { *count += 1 + bulk[0]; });
+  int hits = 0;
+  call.Emplace([&hits] { ++hits; });
+  EXPECT_EQ(count.use_count(), 1) << "the capture held apart is let go";
+  Callback moved = std::move(call);
+  moved();
+  EXPECT_EQ(hits, 1);
+  moved.Emplace([count, bulk] { *count += 1 + bulk[0]; });
+  EXPECT_EQ(count.use_count(), 2);
+  call = std::move(moved);
+  call();
+  EXPECT_EQ(*count, 1);
+  EXPECT_EQ(hits, 1);
+  call = nullptr;
+  EXPECT_EQ(count.use_count(), 1);
+}
+
 TEST(Callback, AnEmptyOneThrowsLikeStdFunction) {
   Callback empty;
   EXPECT_FALSE(empty);
