@@ -45,6 +45,7 @@ void BoardSnapshot::Take(const MapController& map) {
   Row* marks = marks_.data();
   std::uint32_t memberKinds = 0;
   std::uint32_t testedKinds = 0;
+  bool anySensitive = false;
   for (const auto& grid : grids) {
     const std::size_t at = Index(At(*grid));
     cells[at] = grid.get();
@@ -58,6 +59,7 @@ void BoardSnapshot::Take(const MapController& map) {
     if (piece->isSwappable && !piece->isMoving && !piece->isOnClearingProcess) mark(Mark::Free);
     if (IsColorSpecial(*piece)) mark(Mark::ColorSpecial);
     if (piece->isSpecialActivable) mark(Mark::Activable);
+    anySensitive = anySensitive || piece->isSensitive;
     if (!piece->isHit) continue;
     const std::size_t typeKind =
         TileData::TILE_COLOR_COUNT + Checked(piece->tileData.tileType, TileData::TILE_TYPE_COUNT);
@@ -75,6 +77,7 @@ void BoardSnapshot::Take(const MapController& map) {
   }
   memberKinds_ = memberKinds;
   testedKinds_ = testedKinds;
+  anySensitive_ = anySensitive;
 }
 
 void BoardSnapshot::Reset() {

@@ -75,8 +75,10 @@ class BoardSnapshot {
   Row Marked(Mark mark, int row) const {
     return marks_[static_cast<std::size_t>(mark) * RowStride() + RowIndex(row)];
   }
-  // Whether some piece tests others by the kind.
-  bool Tested(std::size_t kind) const { return ((testedKinds_ >> kind) & 1u) != 0; }
+  // Bit k for each kind some piece tests others by.
+  std::uint32_t TestedKinds() const { return testedKinds_; }
+  // Whether some piece reacts to a neighbour cleared beside it.
+  bool AnySensitive() const { return anySensitive_; }
 
   // Of each pair of neighbours, named by its left or lower cell (bit c + 1
   // of its row): whether that cell's piece closes a run or a square in the
@@ -116,6 +118,7 @@ class BoardSnapshot {
   // Bit k for the kinds some piece tests by, and those with any members.
   std::uint32_t testedKinds_ = 0;
   std::uint32_t memberKinds_ = 0;
+  bool anySensitive_ = false;
   static_assert(kKinds <= 32);
   std::array<int, Grid::DIR_NUM> step_{};
   int width_ = 0;

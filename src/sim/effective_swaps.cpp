@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 
 #include "sim/board_snapshot.h"
 #include "turn/map_controller.h"
@@ -56,14 +57,15 @@ void FindEffectiveSwaps(const MapController& map, BoardSnapshot& board, std::vec
   if (map.mapConditionChecker == nullptr) return;
   const bool squares = map.mapConditionCheckerMatch2x2 != nullptr;
   board.Take(map);
-  std::array<std::size_t, BoardSnapshot::kKinds> kinds{};
+  // Only the kinds some piece tests by; the arrays are filled as far as there are.
+  std::array<std::size_t, BoardSnapshot::kKinds> kinds;
   std::size_t kindCount = 0;
-  for (std::size_t kind = 0; kind < BoardSnapshot::kKinds; ++kind) {
-    if (board.Tested(kind)) kinds[kindCount++] = kind;
+  for (std::uint32_t tested = board.TestedKinds(); tested != 0; tested &= tested - 1) {
+    kinds[kindCount++] = static_cast<std::size_t>(std::countr_zero(tested));
   }
   // Rows of the padded array, from the first row of cells up; `closing`
   // holds each kind's for the current row.
-  std::array<Closing, BoardSnapshot::kKinds> closing{};
+  std::array<Closing, BoardSnapshot::kKinds> closing;
   for (std::size_t i = 0; i < kindCount; ++i) closing[i] = ClosingIn(board, kinds[i], 1, squares);
   for (int row = 1; row <= board.Height(); ++row) {
     BoardSnapshot::PairsClosing pairs;

@@ -139,6 +139,7 @@ int SwapEvaluator::Evaluate(const Swap& swap, BoardSnapshot& board) {
     }
   }
   // Blockers beside the match react to the pieces cleared next to them.
+  if (!board.AnySensitive()) return value;
   for (const Cell cell : matched) {
     for (const Direction dir : {Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT}) {
       const Cell next = board.Next(cell, dir);
