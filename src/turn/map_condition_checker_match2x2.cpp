@@ -22,11 +22,10 @@ bool MapConditionCheckerMatch2x2::CheckMatchNormalSwap(Tile* testTile, Grid* tar
 bool MapConditionCheckerMatch2x2::CheckHitInGrid(Grid* grid) {
   const Tile* piece = PieceOf(grid);
   if (!IsHitPiece(piece)) return false;
+  // Each cell of the block is looked at only while the others before it match.
+  const auto matches = [&](Direction dir) { return Tile::CheckSameHit(piece, PieceOf(grid->GetGridInDir(dir))); };
   const auto& block = GameConstants::DIRECTIONS_CHECK_MATCHABLE_2X2;
-  const Tile* left = PieceOf(grid->GetGridInDir(block[0]));
-  const Tile* top = PieceOf(grid->GetGridInDir(block[1]));
-  const Tile* topLeft = PieceOf(grid->GetGridInDir(block[2]));
-  return Tile::CheckSameHit(piece, left, top, topLeft);
+  return matches(block[0]) && matches(block[1]) && matches(block[2]);
 }
 
 bool MapConditionCheckerMatch2x2::CheckNormalGemMoveInGrid(Grid* grid) {

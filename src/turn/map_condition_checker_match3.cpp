@@ -44,14 +44,13 @@ bool MapConditionCheckerMatch3::CheckMatchNormalSwap(Tile* testTile, Grid* targe
 bool MapConditionCheckerMatch3::CheckHitInGrid(Grid* grid) {
   const Tile* piece = PieceOf(grid);
   if (!IsHitPiece(piece)) return false;
-  return std::any_of(GameConstants::DIRECTIONS_CHECK_MATCHABLE3.begin(),
-                     GameConstants::DIRECTIONS_CHECK_MATCHABLE3.end(), [&](Direction dir) {
-                       const Grid* next = RealGridInDir(*grid, dir);
-                       const Grid* after = next != nullptr ? RealGridInDir(*next, dir) : nullptr;
-                       const Tile* p1 = PieceOf(next);
-                       const Tile* p2 = PieceOf(after);
-                       return IsHitPiece(p1) && IsHitPiece(p2) && Tile::CheckSameHit(piece, p1, p2);
-                     });
+  // The cell after the next is looked at only when the next one matches.
+  const auto& axes = GameConstants::DIRECTIONS_CHECK_MATCHABLE3;
+  return std::any_of(axes.begin(), axes.end(), [&](Direction dir) {
+    const Grid* next = RealGridInDir(*grid, dir);
+    const Tile* p1 = PieceOf(next);
+    return Tile::CheckSameHit(piece, p1) && Tile::CheckSameHit(p1, PieceOf(RealGridInDir(*next, dir)));
+  });
 }
 
 bool MapConditionCheckerMatch3::CheckAvailableMove() {
