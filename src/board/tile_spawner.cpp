@@ -189,18 +189,28 @@ void TileSpawner::RandomSwapTiles(const std::vector<Grid*>& swappableGrids) {
 }
 
 float TileSpawner::SpawnTiles(Direction direction) {
+  LandingBatch landings(session_.scheduler);
+  return SpawnTiles(direction, landings);
+}
+
+float TileSpawner::ShrinkAndSpawnTiles(Direction direction) {
+  LandingBatch landings(session_.scheduler);
+  const float shrink = ShrinkTiles(direction, false, landings);
+  return std::max(shrink, SpawnTiles(direction, landings));
+}
+
+float TileSpawner::SpawnTiles(Direction direction, LandingBatch& landings) {
   // The segments were made for the level's gravity; another walks its own.
   if (direction != gravitationDirection) {
     float longest = 0.0f;
     for (const int index : startedIndexList) {
       Grid* cell = GridAt(index);
       if (cell == nullptr || cell->IsHole() || IsIgnored(*cell)) continue;
-      longest = std::max(longest, SpawnTileAtGridPatch(*cell, direction));
+      longest = std::max(longest, SpawnTileAtGridPatch(*cell, direction, landings));
     }
     return longest;
   }
   float longest = 0.0f;
-  LandingBatch landings(session_.scheduler);
   for (const Segment& segment : spawnSegments_) {
     const std::span<Grid* const> group(segmentCells_.data() + segment.first, segment.size);
     // Nothing to refill while the spawner holds a piece.
@@ -235,9 +245,13 @@ void TileSpawner::CollectSegment(Grid& rootGrid, Direction direction) {
 }
 
 float TileSpawner::SpawnTileAtGridPatch(Grid& rootGrid, Direction direction) {
+  LandingBatch landings(session_.scheduler);
+  return SpawnTileAtGridPatch(rootGrid, direction, landings);
+}
+
+float TileSpawner::SpawnTileAtGridPatch(Grid& rootGrid, Direction direction, LandingBatch& landings) {
   CollectSegment(rootGrid, direction);
   if (!IsSpawner(*processingGroup.back())) return 0.0f;
-  LandingBatch landings(session_.scheduler);
   return SpawnSegment(processingGroup, direction, landings);
 }
 
@@ -326,10 +340,14 @@ bool TileSpawner::AnyEmptyCell() const {
 }
 
 float TileSpawner::ShrinkTiles(Direction direction, bool diagonalDrop) {
+  LandingBatch landings(session_.scheduler);
+  return ShrinkTiles(direction, diagonalDrop, landings);
+}
+
+float TileSpawner::ShrinkTiles(Direction direction, bool diagonalDrop, LandingBatch& landings) {
   // A diagonal slide needs an empty cell to go to, and makes no empty cell without one.
   if (diagonalDrop && !AnyEmptyCell()) return 0.0f;
   float longest = 0.0f;
-  LandingBatch landings(session_.scheduler);
   for (Grid* cell : dropCells_) {
     if (!diagonalDrop) {
       if (cell->tile != nullptr) continue;

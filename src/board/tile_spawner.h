@@ -71,6 +71,9 @@ class TileSpawner {
   // One drop step of every empty cell (straight) or of every idle piece
   // (diagonal); the extra seconds the moves need after their own length.
   float ShrinkTiles(Direction direction, bool diagonalDrop);
+  // A straight drop step, then the refill: the longer of their times. Made
+  // as one step, their pieces share landings.
+  float ShrinkAndSpawnTiles(Direction direction);
   float ShrinkTileAtGrid(Grid& rootGrid, Direction direction, bool& hasDropPortal);
   float ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction);
 
@@ -79,8 +82,11 @@ class TileSpawner {
   void ApplyRecord(Tile& tile, const P_Object& pObject);
   // The refill segment above `rootGrid` into processingGroup.
   void CollectSegment(Grid& rootGrid, Direction direction);
-  // The refill of one segment, its spawner last. The pieces of one refill or
-  // drop step that land at one moment share `landings`.
+  // The pieces of one refill or drop step that land at one moment share `landings`.
+  float SpawnTiles(Direction direction, LandingBatch& landings);
+  float SpawnTileAtGridPatch(Grid& rootGrid, Direction direction, LandingBatch& landings);
+  float ShrinkTiles(Direction direction, bool diagonalDrop, LandingBatch& landings);
+  // The refill of one segment, its spawner last.
   float SpawnSegment(std::span<Grid* const> group, Direction direction, LandingBatch& landings);
   float ShrinkTileAtGrid(Grid& rootGrid, Direction direction, bool& hasDropPortal, LandingBatch& landings);
   float ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction, LandingBatch& landings);

@@ -114,9 +114,7 @@ void MapController::ActiveBoosterSwapped(Tile* tile1, Tile* tile2) {
 }
 
 float MapController::Drop() {
-  if (tileSpawner == nullptr) return 0.0f;
-  const float shrink = tileSpawner->ShrinkTiles(Direction::BOTTOM, false);
-  return std::max(shrink, tileSpawner->SpawnTiles(Direction::BOTTOM));
+  return tileSpawner != nullptr ? tileSpawner->ShrinkAndSpawnTiles(Direction::BOTTOM) : 0.0f;
 }
 
 float MapController::Spawn() { return tileSpawner != nullptr ? tileSpawner->SpawnTiles(Direction::BOTTOM) : 0.0f; }
