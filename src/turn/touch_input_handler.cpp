@@ -26,7 +26,8 @@ GameEnum::InputState StateOf(TouchPhase phase) {
 }  // namespace
 
 void TouchInputHandler::UpdateUserInput() {
-  if (inputReceiver == nullptr || input == nullptr || hitTest == nullptr || input->touchCount() < 1) return;
+  // Asked every frame the board takes input; on most of them no finger is down.
+  if (input == nullptr || input->touchCount() < 1 || inputReceiver == nullptr || hitTest == nullptr) return;
   const Touch& touch = input->GetTouch(0);
   LastestTouchPosition = touch.position;
   const Collider2D* found = hitTest->OverlapPoint(touch.position, touchInputMask);
