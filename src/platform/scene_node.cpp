@@ -57,9 +57,7 @@ void SceneNode::Unlink() {
   --parent_->childCount_;
 }
 
-void SceneNode::SetParent(SceneNode* parent, bool keepWorldPosition) {
-  if (parent == parent_ || parent == this) return;
-  const Vec3 world = keepWorldPosition ? WorldPosition() : Vec3{};
+void SceneNode::Relink(SceneNode* parent) {
   if (parent_ != nullptr) Unlink();
   parent_ = parent;
   if (parent_ != nullptr) {
@@ -69,7 +67,17 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPosition) {
     parent_->lastChild_ = this;
     ++parent_->childCount_;
   }
-  if (keepWorldPosition) SetWorldPosition(world);
+}
+
+void SceneNode::SetParent(SceneNode* parent, bool keepWorldPosition) {
+  if (parent == parent_ || parent == this) return;
+  if (!keepWorldPosition) {
+    Relink(parent);
+    return;
+  }
+  const Vec3 world = WorldPosition();
+  Relink(parent);
+  SetWorldPosition(world);
 }
 
 Vec3 SceneNode::WorldPosition() const {

@@ -81,6 +81,9 @@ class SceneNode {
   friend class TweenRunner;
   friend class SceneNodeChildren::Iterator;
   void Unlink();
+  // Out of line, so that a plain move does not set up for the float work of
+  // one that keeps the world position.
+  [[gnu::noinline]] void Relink(SceneNode* parent);
   SceneNode* parent_ = nullptr;
   // Children as a list through their sibling links: joining and leaving never
   // allocate or shift the others.
