@@ -132,8 +132,8 @@ void Grid::SetTile(Tile* piece, bool setInCenter) {
     return;
   }
   if (MapController* map = session_.services.mapController) {
-    std::erase(map->processingGrids, this);
-    std::erase(map->emptyGrids, this);
+    map->processingGrids.Remove(this);
+    map->emptyGrids.Remove(this);
   }
 }
 

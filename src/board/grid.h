@@ -58,6 +58,9 @@ class Grid {
   bool isChangedLastTurn = false;
   // The first cell of a column segment of falling pieces.
   bool isBottom = false;
+  // Whether the turn engine lists the cell in its processingGrids and emptyGrids.
+  bool inProcessingGrids = false;
+  bool inEmptyGrids = false;
 
   // Neighbours and directions.
   Grid* GetGridInDir(Direction dir) const {

@@ -33,8 +33,7 @@ Tile* Grid::StartPieceMove() {
   piece->isMoving = true;
   piece->moveAction.Cancel(session_.tweens, session_.scheduler);
   if (MapController* map = session_.services.mapController) {
-    auto& moving = map->processingGrids;
-    if (std::find(moving.begin(), moving.end(), this) == moving.end()) moving.push_back(this);
+    map->processingGrids.Add(this);
   }
   return piece;
 }
@@ -156,8 +155,8 @@ float Grid::MoveStaticComponentByBelt(Vec3 destFrom, Vec3 sourceTo, float timeTo
 
 void Grid::FinishMoving(bool swapping) {
   if (MapController* map = session_.services.mapController) {
-    std::erase(map->processingGrids, this);
-    std::erase(map->emptyGrids, this);
+    map->processingGrids.Remove(this);
+    map->emptyGrids.Remove(this);
   }
   if (swapping) return;
   session_.trace.Emit("landed", [this](Json& line) { line["cell"] = CellField(*this); });

@@ -52,7 +52,10 @@ constexpr int kTutorialPhaseWithoutReshuffle = 4;
 }  // namespace
 
 MapController::MapController(Session& session)
-    : countStar(session.services.countStarLevel), session_(session) {
+    : processingGrids(&Grid::inProcessingGrids),
+      emptyGrids(&Grid::inEmptyGrids),
+      countStar(session.services.countStarLevel),
+      session_(session) {
   if (session_.services.mapController == nullptr) session_.services.mapController = this;
 }
 
@@ -84,7 +87,7 @@ void MapController::ExecuteTile(Tile* tile, Grid* effectGrid, bool ignoreEffect,
     // A special that survives its hit (caged, still changing kind, sugar-coated) stays and does not fire:
     // firing it anyway let two such specials in each other's line fire each other without end.
     if (!tile->isOnClearingProcess) {
-      AddToEmptyGrids(cell);
+      emptyGrids.Add(cell);
       return;
     }
     AddScore(kSpecialScore);
@@ -102,11 +105,7 @@ void MapController::ExecuteTile(Tile* tile, Grid* effectGrid, bool ignoreEffect,
   } else {
     cell->Damage(affectNearby);
   }
-  AddToEmptyGrids(cell);
-}
-
-void MapController::AddToEmptyGrids(Grid* cell) {
-  if (std::find(emptyGrids.begin(), emptyGrids.end(), cell) == emptyGrids.end()) emptyGrids.push_back(cell);
+  emptyGrids.Add(cell);
 }
 
 void MapController::ActiveBoosterSwapped(Tile* tile1, Tile* tile2) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "board/cell_list.h"
 #include "level/direction.h"
 #include "platform/tween_runner.h"
 #include "platform/vec3.h"
@@ -55,9 +56,9 @@ class MapController {
   // The open phase came from a player move, so the end-of-turn effects are still due.
   bool canRunFinishTurn = false;
   // Cells whose piece is still moving; the turn waits until this is empty.
-  std::vector<Grid*> processingGrids;
+  CellList processingGrids;
   // Cells emptied by a clear and not yet refilled.
-  std::vector<Grid*> emptyGrids;
+  CellList emptyGrids;
 
   // The idle hint: the pair, where each leans to, and their tweens (0 = none).
   Tile* helpTile1 = nullptr;
@@ -118,7 +119,6 @@ class MapController {
   Session& session() const { return session_; }
 
  private:
-  void AddToEmptyGrids(Grid* cell);
   void StartPlay();
   // A move is left, or the tutorial of level 4 lets the board through without one.
   bool BoardIsAlive();

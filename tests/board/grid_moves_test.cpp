@@ -14,7 +14,7 @@ using TileType = TileData::TileType;
 
 bool Near(Vec3 a, Vec3 b, float tolerance = 1e-4f) { return (a - b).Magnitude() <= tolerance; }
 
-bool Contains(const std::vector<Grid*>& cells, const Grid* cell) {
+bool Contains(const CellList& cells, const Grid* cell) {
   return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
@@ -82,7 +82,7 @@ TEST(GridMoves, ASwapLeavesTheTurnListButDoesNotWakeTheLoop) {
   BoardFixture board(1, 2);
   DroppedFromAbove(board);
   Grid& cell = board.At(0, 0);
-  board.map.emptyGrids.push_back(&cell);
+  board.map.emptyGrids.Add(&cell);
   cell.MoveTileToCenter(0.19f, Finish::SWAP);
   board.Step(0.2f);
   EXPECT_TRUE(board.map.processingGrids.empty());
