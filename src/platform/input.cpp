@@ -31,12 +31,11 @@ Touch* InputQueue::Find(int fingerId) {
   return nullptr;
 }
 
-void InputQueue::NextFrame() {
+void InputQueue::Advance() {
   std::erase_if(touches_, [](const Touch& touch) {
     return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
   });
   for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
-  keysDown_ = 0;
   while (!events_.empty() && Apply(events_.front())) events_.pop_front();
 }
 

@@ -45,7 +45,11 @@ class InputQueue final : public IInput {
   void PressKey(Key key);
 
   // Drops the fingers lifted last frame and publishes the waiting events.
-  void NextFrame();
+  // Inline for the usual frame, with no finger down and nothing waiting.
+  void NextFrame() {
+    keysDown_ = 0;
+    if (!touches_.empty() || !events_.empty()) Advance();
+  }
 
   int touchCount() const override { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int index) const override { return touches_.at(static_cast<std::size_t>(index)); }
@@ -63,6 +67,7 @@ class InputQueue final : public IInput {
     Vec3 screenPosition;
     Key key = Key::Escape;
   };
+  void Advance();
   // False when the event must wait for the next frame.
   bool Apply(const Event& event);
   Touch* Find(int fingerId);
