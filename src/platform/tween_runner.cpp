@@ -4,12 +4,6 @@
 #include <cmath>
 
 namespace orchard {
-namespace {
-
-constexpr std::uint32_t SlotOf(TweenId id) { return static_cast<std::uint32_t>(id & 0xffffffffu); }
-constexpr std::uint32_t GenerationOf(TweenId id) { return static_cast<std::uint32_t>(id >> 32); }
-
-}  // namespace
 
 TweenRunner::~TweenRunner() {
   for (SceneNode* node : animated_) node->animator_ = nullptr;
@@ -162,12 +156,6 @@ TweenId TweenRunner::Wait(float duration, std::function<void()> onComplete) {
   return Add(nullptr, Property::None, {}, {}, duration, std::move(options));
 }
 
-const TweenRunner::Tween* TweenRunner::Find(TweenId id) const {
-  const std::uint32_t slot = SlotOf(id);
-  if (slot >= tweens_.size() || tweens_[slot].generation != GenerationOf(id)) return nullptr;
-  return &tweens_[slot];
-}
-
 void TweenRunner::Retire(Tween& tween) {
   tween.state = State::Ended;
   ++tween.generation;
@@ -182,10 +170,6 @@ void TweenRunner::Kill(Tween& tween) {
   Retire(tween);
 }
 
-void TweenRunner::Cancel(TweenId id) {
-  if (Find(id) != nullptr) Kill(tweens_[SlotOf(id)]);
-}
-
 void TweenRunner::CancelAll(const SceneNode& node) {
   // A node another runner or no runner animates has no tweens here, and
   // one whose tweens all ended needs no search.
@@ -197,7 +181,6 @@ void TweenRunner::CancelAll(const SceneNode& node) {
   Unlist(const_cast<SceneNode&>(node));
 }
 
-bool TweenRunner::IsActive(TweenId id) const { return Find(id) != nullptr; }
 
 float TweenRunner::ProgressAt(const Tween& tween, double now) {
   float progress = 1.0f;

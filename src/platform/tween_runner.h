@@ -43,10 +43,16 @@ class TweenRunner {
   // Animates nothing; a handle for a plain wait that can be cancelled like a tween.
   TweenId Wait(float duration, std::function<void()> onComplete);
 
-  // Stops a tween where it is; its completion is not called.
-  void Cancel(TweenId id);
+  // Stops a tween where it is; its completion is not called. Inline: most
+  // cancels are of moves that have ended already.
+  void Cancel(TweenId id) {
+    if (Tween* tween = Find(id)) Kill(*tween);
+  }
   void CancelAll(const SceneNode& node);
-  bool IsActive(TweenId id) const;
+  bool IsActive(TweenId id) const {
+    const std::uint32_t slot = SlotOf(id);
+    return slot < tweens_.size() && tweens_[slot].generation == GenerationOf(id);
+  }
   std::size_t ActiveCount() const { return active_; }
 
   // Starts the tweens whose delay is over, applies the values at the clock's
@@ -98,8 +104,10 @@ class TweenRunner {
   TweenId Add(SceneNode* node, Property property, Vec3 from, Vec3 to, float duration, TweenOptions&& options);
   std::uint32_t NewSlot();
   void FreeSlot(std::uint32_t slot);
+  static constexpr std::uint32_t SlotOf(TweenId id) { return static_cast<std::uint32_t>(id & 0xffffffffu); }
+  static constexpr std::uint32_t GenerationOf(TweenId id) { return static_cast<std::uint32_t>(id >> 32); }
   // The slot of a live tween of that id.
-  const Tween* Find(TweenId id) const;
+  Tween* Find(TweenId id) { return IsActive(id) ? &tweens_[SlotOf(id)] : nullptr; }
   // Ends a tween. Retire leaves the cached next times alone, for a tween
   // that ends as it is walked.
   void Kill(Tween& tween);
