@@ -56,8 +56,8 @@ void MoveLikeACascade(GamePlayScene& scene, float t) {
     Tile* piece = cell->GetTile();
     if (piece == nullptr) continue;
     const float phase = t * 6.0f + static_cast<float>(index++);
-    piece->node.localPosition = {0.0f, 0.5f * std::sin(phase), 0.0f};
-    piece->node.localScale = {1.0f + 0.15f * std::sin(phase * 0.7f), 1.0f + 0.15f * std::cos(phase * 0.7f), 1.0f};
+    piece->node.SetLocalPosition({0.0f, 0.5f * std::sin(phase), 0.0f});
+    piece->node.SetLocalScale({1.0f + 0.15f * std::sin(phase * 0.7f), 1.0f + 0.15f * std::cos(phase * 0.7f), 1.0f});
     piece->node.localRotation = index % 7 == 0 ? 20.0f * std::sin(phase) : 0.0f;
     piece->node.alpha = index % 4 == 0 ? 0.5f + 0.5f * std::sin(phase) : 1.0f;
   }

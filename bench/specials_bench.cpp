@@ -43,7 +43,7 @@ class SpecialsBoard {
       for (int column = 0; column < kWidth; ++column) {
         auto cell = std::make_unique<Grid>(session);
         cell->SetGridPosition({row, column});
-        cell->node.localPosition = {static_cast<float>(column), static_cast<float>(row), 0.0f};
+        cell->node.SetLocalPosition({static_cast<float>(column), static_cast<float>(row), 0.0f});
         cell->connectedList.fill(nullptr);
         map.gridList.push_back(std::move(cell));
       }

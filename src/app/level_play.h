@@ -45,7 +45,7 @@ class LevelPlay {
 
   HudState Hud() const;
   // The scale the game loop fitted its panels with when the level started.
-  float InterfaceScale() const { return scene_.gamePlayController.panels.winPanle.localScale.x; }
+  float InterfaceScale() const { return scene_.gamePlayController.panels.winPanle.localScale().x; }
   // Board order, row 0 first: "" for a hole or an empty cell, else "kind" or "kind:colour".
   std::vector<std::string> Pieces() const;
 

@@ -55,8 +55,8 @@ void BorderPainter::Place(Border& border, Grid& grid, BorderType type) const {
   border.render.sprite = borderSprite[static_cast<std::size_t>(type)];
   border.render.sortingOrder = placement.layer;
   border.render.SetParent(&grid.borders);
-  border.render.localPosition = placement.offset;
-  border.render.localScale = placement.scale;
+  border.render.SetLocalPosition(placement.offset);
+  border.render.SetLocalScale(placement.scale);
 }
 
 }  // namespace orchard

@@ -126,8 +126,8 @@ void Grid::SetTile(Tile* piece, bool setInCenter) {
   if (piece != nullptr) {
     // The piece stays where it is on screen until a move brings it in.
     piece->node.SetParent(dynamicComponents, true);
-    piece->node.localScale = Vec3{1.0f, 1.0f, 1.0f};
-    if (setInCenter) piece->node.localPosition = Vec3{};
+    piece->node.SetLocalScale(Vec3{1.0f, 1.0f, 1.0f});
+    if (setInCenter) piece->node.SetLocalPosition(Vec3{});
     piece->grid = this;
     return;
   }

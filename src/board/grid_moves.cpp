@@ -46,7 +46,7 @@ float Grid::MoveTileToCenter(float time, MoveFinishType finishType, LandingBatch
   Tile* piece = StartPieceMove();
   if (piece == nullptr) return 0.0f;
   TimedMove move(session_, piece->node, piece, &piece->moveAction, landings);
-  const Vec3 start = piece->node.localPosition;
+  const Vec3 start = piece->node.localPosition();
   float extra = 0.0f;
   switch (finishType) {
     case MoveFinishType::GROW:
@@ -86,7 +86,7 @@ float Grid::MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner,
   TimedMove move(session_, piece->node, piece, &piece->moveAction, landings);
   SceneNode& node = piece->node;
   // The piece waits where it is, then enters at the spawner.
-  move.At(timeToMoveToSpawner, [&node, spawnerPosition] { node.localPosition = spawnerPosition; });
+  move.At(timeToMoveToSpawner, [&node, spawnerPosition] { node.SetLocalPosition(spawnerPosition); });
   const float start = timeToMoveToSpawner;
   const bool bounce = finishType == MoveFinishType::BOUNCE;
   if (bounce) move.Squash(start);

@@ -45,8 +45,8 @@ std::unique_ptr<Grid> GridSpawner::CreateNewGrid(SceneNode* parent, Vec3 positio
   }
   auto grid = std::make_unique<Grid>(session_);
   grid->node.SetParent(parent);
-  grid->node.localScale = Vec3{1.0f, 1.0f, 1.0f};
-  grid->node.localPosition = position;
+  grid->node.SetLocalScale(Vec3{1.0f, 1.0f, 1.0f});
+  grid->node.SetLocalPosition(position);
   grid->mainRender.sprite = mainSpriteGrid[static_cast<std::size_t>(mainSpriteGridIndex)];
   return grid;
 }

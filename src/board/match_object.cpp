@@ -19,7 +19,7 @@ float MatchObject::OnClear(Tile& tile) {
 }
 
 void MatchObject::UpdateGraphic(Tile& tile, std::string_view) {
-  tile.node.localScale = Vec3{1.0f, 1.0f, 1.0f};
+  tile.node.SetLocalScale(Vec3{1.0f, 1.0f, 1.0f});
   SetTileMainRender(tile);
 }
 

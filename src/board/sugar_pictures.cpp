@@ -33,8 +33,8 @@ void DrawBigFruit(Tile& tile) {
     tile.SetMainRender({});
     return;
   }
-  tile.mainRender.localPosition = Vec3{0.5f, 0.5f, 0.0f};
-  tile.mainRender.localScale = Vec3{BIG_FRUIT_SCALE, BIG_FRUIT_SCALE, 1.0f};
+  tile.mainRender.SetLocalPosition(Vec3{0.5f, 0.5f, 0.0f});
+  tile.mainRender.SetLocalScale(Vec3{BIG_FRUIT_SCALE, BIG_FRUIT_SCALE, 1.0f});
   tile.SetMainRender(Counted(BIG_FRUIT_PICTURE, std::max(tile.tileData.data, 1)));
 }
 

@@ -338,15 +338,15 @@ void Tile::ResetForReuse(SceneNode& parent) {
   sugarsEffet = nullptr;
 
   node.SetParent(&parent);
-  node.localPosition = Vec3{};
-  node.localScale = kFullSize;
+  node.SetLocalPosition(Vec3{});
+  node.SetLocalScale(kFullSize);
   node.localRotation = 0.0f;
   node.alpha = 1.0f;
   node.active = true;
   for (SceneNode* render : {&mainRender, &enhanceRender}) {
     render->sprite.clear();
-    render->localPosition = Vec3{};
-    render->localScale = kFullSize;
+    render->SetLocalPosition(Vec3{});
+    render->SetLocalScale(kFullSize);
     render->localRotation = 0.0f;
     render->alpha = 1.0f;
     render->active = true;

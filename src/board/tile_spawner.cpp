@@ -122,7 +122,7 @@ Tile* TileSpawner::CreateNewTile(Grid* grid, const P_Object& pObject, Vec3 posit
   if (grid == nullptr || pObject.type_Object.empty()) return nullptr;
   Tile& tile = poolingManager->tilePool.NewTile();
   tile.node.SetParent(grid->dynamicComponents);
-  tile.node.localPosition = position;
+  tile.node.SetLocalPosition(position);
   ApplyRecord(tile, pObject);
   AnnounceCreated(tile);
   return &tile;
@@ -321,7 +321,7 @@ float TileSpawner::SpawnThroughPortal(Grid& cell, Tile& piece, Vec3 start, int t
   const auto enter = [&cell, expected, start, belowInlet, aboveOutlet, toInlet, fromOutlet] {
     // A piece hit while it waited has left the cell: nothing enters.
     if (cell.tile != expected) return;
-    expected->node.localPosition = start;
+    expected->node.SetLocalPosition(start);
     cell.MoveTileThroughPortal(belowInlet, aboveOutlet, toInlet, fromOutlet, MoveFinishType::BOUNCE, false);
   };
   if (delay > 0.0f) {

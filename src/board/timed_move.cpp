@@ -15,7 +15,7 @@ void TimedMove::Jump(float time, TweenId leg, Vec3 position) {
   // Due calls run before tweens in a frame: the next leg starts from here.
   At(time, [&node, &tweens, leg, position] {
     tweens.Cancel(leg);
-    node.localPosition = position;
+    node.SetLocalPosition(position);
   });
 }
 
@@ -38,7 +38,7 @@ void TimedMove::Bounce(float delay, Vec3 startOffset) {
 
 void TimedMove::Grow(float delay, float duration) {
   SceneNode& node = node_;
-  At(delay, [&node] { node.localScale = Vec3{}; });
+  At(delay, [&node] { node.SetLocalScale(Vec3{}); });
   Remember(session_.tweens.Scale(node_, kNormalScale, duration, TweenOptions{.delay = delay}));
 }
 

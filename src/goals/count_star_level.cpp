@@ -87,7 +87,7 @@ void CountStarLevel::ShowScoreRibbon() {
     case Ribbon::Hidden: {
       scoreRibbon.active = true;
       ribbon_ = Ribbon::Moving;
-      const Vec3 centre{0.0f, scoreRibbon.localPosition.y, scoreRibbon.localPosition.z};
+      const Vec3 centre{0.0f, scoreRibbon.localPosition().y, scoreRibbon.localPosition().z};
       session_.tweens.MoveLocal(scoreRibbon, centre, kRibbonMoveSeconds,
                                 {.ease = Ease::InBack, .onComplete = [this] {
                                    ribbon_ = Ribbon::Shown;

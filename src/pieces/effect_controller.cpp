@@ -65,13 +65,13 @@ void EffectController::CreateEffectTileColor(const Tile& tile) {
 void EffectController::CreateEffectBeam(const Grid& grid, float angle, int length, int scale) {
   SceneNode& beam = CreateEffect("beam", grid.node.WorldPosition(), BEAM_TIME);
   beam.localRotation = angle;
-  beam.localScale = Vec3{static_cast<float>(length), static_cast<float>(scale), 1.0f};
+  beam.SetLocalScale(Vec3{static_cast<float>(length), static_cast<float>(scale), 1.0f});
   session_.tweens.Fade(beam, 0.0f, BEAM_TIME);
 }
 
 void EffectController::CreateEffectBomb(const Grid& grid, float size) {
   SceneNode& blast = CreateEffect("bomb_blast", grid.node.WorldPosition(), BLAST_TIME);
-  blast.localScale = Vec3{size, size, 1.0f};
+  blast.SetLocalScale(Vec3{size, size, 1.0f});
 }
 
 void EffectController::CreateEffectNeighbourBlast(const Grid& grid, TileData::TileType type) {

@@ -33,7 +33,9 @@ void Pull(Tile& piece, Grid& from, Grid& to) {
   Tile* displaced = to.GetTile();
   to.SetTile(&piece, false);
   from.SetTile(nullptr, false);
-  piece.node.localPosition.z -= 1.0f;
+  Vec3 lowered = piece.node.localPosition();
+  lowered.z -= 1.0f;
+  piece.node.SetLocalPosition(lowered);
   to.MoveTileToCenter(GameConstants::TIME_TO_MOVE_NEAR_MAGNET, Tile::MoveFinishType::NO_ACTION);
   if (displaced == nullptr) return;
   displaced->grid = nullptr;

@@ -216,8 +216,8 @@ bool HitTest::PlaceAnew(std::size_t box, ParentSeen& seen) const {
 HitTest::Placement HitTest::Placement::Of(const SceneNode& node) {
   Placement placement;
   placement.node = &node;
-  std::memcpy(&placement.position, &node.localPosition, sizeof placement.position);
-  std::memcpy(&placement.scale, &node.localScale, sizeof placement.scale);
+  std::memcpy(&placement.position, &node.localPosition(), sizeof placement.position);
+  std::memcpy(&placement.scale, &node.localScale(), sizeof placement.scale);
   std::memcpy(&placement.rotation, &node.localRotation, sizeof placement.rotation);
   return placement;
 }

@@ -13,8 +13,8 @@ NodeTransform NodeTransform::Local(const SceneNode& node) {
   float cosine;
   float sine;
   CosSin(node.localRotation / kDegreesPerRadian, cosine, sine);
-  return {cosine * node.localScale.x,  sine * node.localScale.x,  -sine * node.localScale.y,
-          cosine * node.localScale.y,  node.localPosition.x,      node.localPosition.y};
+  return {cosine * node.localScale().x,  sine * node.localScale().x,  -sine * node.localScale().y,
+          cosine * node.localScale().y,  node.localPosition().x,      node.localPosition().y};
 }
 
 NodeTransform NodeTransform::World(const SceneNode& node) {

@@ -14,19 +14,19 @@ Vec3 ToParentSpace(const SceneNode& node, Vec3 local) {
   float c;
   float s;
   CosSin(node.localRotation * kDegreesToRadians, c, s);
-  const Vec3 scaled{local.x * node.localScale.x, local.y * node.localScale.y, local.z * node.localScale.z};
-  return Vec3{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c, scaled.z} + node.localPosition;
+  const Vec3 scaled{local.x * node.localScale().x, local.y * node.localScale().y, local.z * node.localScale().z};
+  return Vec3{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c, scaled.z} + node.localPosition();
 }
 
 Vec3 FromParentSpace(const SceneNode& node, Vec3 point) {
-  const Vec3 offset = point - node.localPosition;
+  const Vec3 offset = point - node.localPosition();
   float c;
   float s;
   CosSin(-node.localRotation * kDegreesToRadians, c, s);
   const Vec3 unrotated{offset.x * c - offset.y * s, offset.x * s + offset.y * c, offset.z};
   const auto divide = [](float value, float scale) { return std::fabs(scale) > 1e-9f ? value / scale : 0.0f; };
-  return {divide(unrotated.x, node.localScale.x), divide(unrotated.y, node.localScale.y),
-          divide(unrotated.z, node.localScale.z)};
+  return {divide(unrotated.x, node.localScale().x), divide(unrotated.y, node.localScale().y),
+          divide(unrotated.z, node.localScale().z)};
 }
 
 // The point in `node`'s own space, undoing its ancestors from the root down.
@@ -81,19 +81,19 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPosition) {
 }
 
 Vec3 SceneNode::WorldPosition() const {
-  Vec3 point = localPosition;
+  Vec3 point = localPosition();
   for (const SceneNode* node = parent_; node != nullptr; node = node->parent_) point = ToParentSpace(*node, point);
   return point;
 }
 
 void SceneNode::SetWorldPosition(Vec3 world) {
-  localPosition = parent_ != nullptr ? IntoSpaceOf(*parent_, world) : world;
+  SetLocalPosition(parent_ != nullptr ? IntoSpaceOf(*parent_, world) : world);
 }
 
 Vec3 SceneNode::WorldScale() const {
-  Vec3 scale = localScale;
+  Vec3 scale = localScale();
   for (const SceneNode* node = parent_; node != nullptr; node = node->parent_) {
-    scale = {scale.x * node->localScale.x, scale.y * node->localScale.y, scale.z * node->localScale.z};
+    scale = {scale.x * node->localScale().x, scale.y * node->localScale().y, scale.z * node->localScale().z};
   }
   return scale;
 }

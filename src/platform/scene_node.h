@@ -58,14 +58,17 @@ class SceneNode {
   SceneNode& operator=(const SceneNode&) = delete;
 
   std::string name;
-  Vec3 localPosition;
-  Vec3 localScale{1.0f, 1.0f, 1.0f};
   float localRotation = 0.0f;  // degrees about the view axis
   float alpha = 1.0f;
   bool active = true;
   std::string sprite;
   std::string sortingLayer;
   int sortingOrder = 0;
+
+  const Vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
 
   SceneNode* parent() const { return parent_; }
   SceneNodeChildren children() const { return {firstChild_, childCount_}; }
@@ -84,6 +87,8 @@ class SceneNode {
   // Out of line, so that a plain move does not set up for the float work of
   // one that keeps the world position.
   [[gnu::noinline]] void Relink(SceneNode* parent);
+  Vec3 localPosition_;
+  Vec3 localScale_{1.0f, 1.0f, 1.0f};
   SceneNode* parent_ = nullptr;
   // Children as a list through their sibling links: joining and leaving never
   // allocate or shift the others.

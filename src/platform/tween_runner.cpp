@@ -67,10 +67,10 @@ Vec3 TweenRunner::Current(const Tween& tween) const {
     tween.from = *target;
     if (property == Property::WorldPosition) {
       // Resolve the world target once, in the parent's space as it is now.
-      const Vec3 saved = tween.node->localPosition;
+      const Vec3 saved = tween.node->localPosition();
       tween.node->SetWorldPosition(to);
-      to = tween.node->localPosition;
-      tween.node->localPosition = saved;
+      to = tween.node->localPosition();
+      tween.node->SetLocalPosition(saved);
     }
   } else if (tween.node != nullptr) {
     tween.from = Current(tween);
@@ -94,9 +94,9 @@ Vec3 TweenRunner::Current(const Tween& tween) const {
   // Every curve gives 1 at the end of a leg: an even number of ping-pong
   // legs ends where it began.
   tween.endCurve = options.loopMode == LoopMode::PingPong && loops % 2 == 0 ? 0.0f : 1.0f;
-  Vec3* const target = property == Property::Scale ? &node->localScale
+  Vec3* const target = property == Property::Scale ? &node->localScale_
                        : property == Property::LocalPosition || property == Property::WorldPosition
-                           ? &node->localPosition
+                           ? &node->localPosition_
                            : nullptr;
   tween.target = target;
   tween.node = node;

@@ -8,9 +8,17 @@ namespace {
 constexpr float kDesignAspect = 0.5625f;  // 9:16
 constexpr float kScalePerAspect = -1.2f;
 
+void ScalePlaceHeight(SceneNode& node, float s) {
+  Vec3 place = node.localPosition();
+  place.y *= s;
+  node.SetLocalPosition(place);
+}
+
 void ScaleHeightAndPlace(SceneNode& node, float s) {
-  node.localScale.y *= s;
-  node.localPosition.y *= s;
+  Vec3 scale = node.localScale();
+  scale.y *= s;
+  node.SetLocalScale(scale);
+  ScalePlaceHeight(node, s);
 }
 
 }  // namespace
@@ -21,10 +29,10 @@ float InterfacePanels::InterfaceScale(float aspect) {
 }
 
 void InterfacePanels::Apply(float s, int level) {
-  for (SceneNode* panel : {&winPanle, &losePanel, &pausePanel, &coinPanel, &bg2}) panel->localScale = {s, s, s};
+  for (SceneNode* panel : {&winPanle, &losePanel, &pausePanel, &coinPanel, &bg2}) panel->SetLocalScale({s, s, s});
   for (SceneNode* counter : {&_moves, &_goal, &boss_health, &_score}) {
-    counter->localScale = counter->localScale * s;
-    counter->localPosition.y *= s;
+    counter->SetLocalScale(counter->localScale() * s);
+    ScalePlaceHeight(*counter, s);
   }
   ScaleHeightAndPlace(top, s);
   ScaleHeightAndPlace(bottom, s);

@@ -218,8 +218,8 @@ void GamePlayController::WinEffect() {
           auto node = std::make_unique<SceneNode>(kBurstSprites[static_cast<std::size_t>(
               effectRandom_.Range(0, static_cast<int>(kBurstSprites.size())))]);
           node->sprite = node->name;
-          node->localPosition = {effectRandom_.Range(-1.7f, 1.7f), effectRandom_.Range(-2.25f, 1.65f), 0.0f};
-          node->localScale = {kBurstSize, kBurstSize, kBurstSize};
+          node->SetLocalPosition({effectRandom_.Range(-1.7f, 1.7f), effectRandom_.Range(-2.25f, 1.65f), 0.0f});
+          node->SetLocalScale({kBurstSize, kBurstSize, kBurstSize});
           SceneNode* shown = node.get();
           bursts_.push_back(std::move(node));
           session_.scheduler.After(
@@ -231,7 +231,7 @@ void GamePlayController::WinEffect() {
           return RoutineStep::Seconds(kBetweenBursts);
         }
         textWin.active = true;
-        textWin.localScale = Vec3{};
+        textWin.SetLocalScale(Vec3{});
         session_.tweens.Scale(textWin, {kBannerScale, kBannerScale, kBannerScale}, kBannerGrowTime,
                               {.onComplete = [this] {
                                 session_.scheduler.After(

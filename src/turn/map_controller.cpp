@@ -212,7 +212,7 @@ void MapController::HideHelp() {
       session_.tweens.Cancel(id);
       id = 0;
     }
-    piece->node.localPosition = Vec3{};
+    piece->node.SetLocalPosition(Vec3{});
     piece = nullptr;
   };
   settle(helpTile1, helpTile1ID);

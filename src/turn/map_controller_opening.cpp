@@ -30,12 +30,12 @@ void MapController::GoPlay() {
   for (const auto& cell : gridList) {
     Tile* piece = PieceOf(cell.get());
     if (piece == nullptr || !ShowsUp(*piece)) continue;
-    piece->node.localScale = Vec3{};
+    piece->node.SetLocalScale(Vec3{});
     hidden.push_back(piece);
   }
   SceneNode* board = mapBuilding != nullptr ? &mapBuilding->gridContainer : nullptr;
-  const Vec3 place = board != nullptr ? board->localPosition : Vec3{};
-  if (board != nullptr) board->localPosition = place + kSlideFrom;
+  const Vec3 place = board != nullptr ? board->localPosition() : Vec3{};
+  if (board != nullptr) board->SetLocalPosition(place + kSlideFrom);
 
   // Every step is laid out now, so play starts on time whatever the frame rate.
   const bool orders = session_.gameManager.gameMode == GameManager::GameMode::ORDER_FULFILLMENT;
@@ -57,7 +57,7 @@ void MapController::GoPlay() {
     session_.scheduler.After(
         showUp + kSlideTime,
         [&session, board, place] {
-          board->localPosition = place;
+          board->SetLocalPosition(place);
           session.tweens.MoveLocal(*board, place + kBounceBy, kBounceTime,
                                    {.loops = kBounceLegs, .loopMode = LoopMode::PingPong});
         },

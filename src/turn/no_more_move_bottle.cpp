@@ -30,10 +30,10 @@ NoMoreMoveBottle::NoMoreMoveBottle(Session& session) : session_(session) {
   for (SceneNode* part : {&bottleBase, &midleBottle, &bottleCap, &bottleRest, &bottomPoint, &topPoint}) {
     part->SetParent(&bottle);
   }
-  bottleCap.localPosition = kCapOnBottle;
-  bottomPoint.localPosition = {0.0f, -0.8f, 0.0f};
-  topPoint.localPosition = {0.0f, 2.0f, 0.0f};
-  bottle.localPosition = originPoint;
+  bottleCap.SetLocalPosition(kCapOnBottle);
+  bottomPoint.SetLocalPosition({0.0f, -0.8f, 0.0f});
+  topPoint.SetLocalPosition({0.0f, 2.0f, 0.0f});
+  bottle.SetLocalPosition(originPoint);
   bottle.active = false;
 }
 
@@ -47,7 +47,7 @@ float NoMoreMoveBottle::ShowBottle(float delay) {
   animating = true;
   AtTime(delay, [this] {
     bottle.active = true;
-    bottle.localPosition = originPoint;
+    bottle.SetLocalPosition(originPoint);
   });
   session_.tweens.MoveLocal(bottle, showupPoint, kMoveTime, {.delay = delay, .ease = Ease::OutBack});
   AtTime(delay + changeLayerToTileTime, [this] { midleBottle.sortingLayer = tileLayerName; });

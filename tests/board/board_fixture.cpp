@@ -15,8 +15,8 @@ void BuildGridList(Session& session, MapController& map, int width, int height) 
     for (int column = 0; column < width; ++column) {
       auto cell = std::make_unique<Grid>(session);
       cell->SetGridPosition({row, column});
-      cell->node.localPosition = {static_cast<float>(column) - static_cast<float>(width - 1) * 0.5f,
-                                  static_cast<float>(row) - static_cast<float>(height - 1) * 0.5f, 0.0f};
+      cell->node.SetLocalPosition({static_cast<float>(column) - static_cast<float>(width - 1) * 0.5f,
+                                   static_cast<float>(row) - static_cast<float>(height - 1) * 0.5f, 0.0f});
       cell->connectedList.fill(nullptr);
       map.gridList.push_back(std::move(cell));
       Grid* self = map.gridList.back().get();

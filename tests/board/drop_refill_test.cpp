@@ -77,7 +77,7 @@ TEST(StraightFall, APieceFallsPointOneSecondPerCellOverEmptyCellsAndHoles) {
     EXPECT_EQ(board.events.Count("landed"), 1);
     // After the bounce the piece rests on the centre.
     RunTo(board, c.landing + 0.2);
-    EXPECT_NEAR(piece->node.localPosition.y, 0.0f, kClose);
+    EXPECT_NEAR(piece->node.localPosition().y, 0.0f, kClose);
   }
 }
 
@@ -117,7 +117,7 @@ TEST(Refill, ANewTrainEntersPointOneSecondApartAndLandsTogether) {
   std::vector<Tile*> pieces{board.PieceAt(0, 0), board.PieceAt(0, 1), board.PieceAt(0, 2)};
   for (Tile* piece : pieces) ASSERT_NE(piece, nullptr);
   // Each piece starts one cell above the spawner: 3, 2 and 1 cells above its cell.
-  const auto height = [&](int row) { return pieces[static_cast<std::size_t>(row)]->node.localPosition.y + row; };
+  const auto height = [&](int row) { return pieces[static_cast<std::size_t>(row)]->node.localPosition().y + row; };
   EXPECT_NEAR(height(0), 3.0f, kClose);
   RunTo(board, 0.05);
   EXPECT_NEAR(height(0), 2.5f, kClose);
@@ -142,7 +142,7 @@ TEST(Refill, ASpawnerUnderAHoleFillsItsColumnFromInsideTheHole) {
   LevelBoard board(PictureLevel({"#", ".", "."}));
   EXPECT_EQ(board.At(0, 1).gridData.gridStaticType, GridData::GridStaticType::SPAWNER_GRID);
   EXPECT_NEAR(board.scene.tileSpawner.SpawnTiles(Direction::BOTTOM), 0.2f, kClose);
-  EXPECT_NEAR(board.PieceAt(0, 0)->node.localPosition.y, 2.0f, kClose);
+  EXPECT_NEAR(board.PieceAt(0, 0)->node.localPosition().y, 2.0f, kClose);
   EXPECT_EQ(board.PieceAt(0, 2), nullptr);
 }
 

@@ -46,15 +46,15 @@ TEST(GridMoves, GrowReportsItsGrowthAndStaysMovingUntilItEnds) {
   board.Step(0.02f);  // arrived at 0.2: the cell is done, the piece grows on
   EXPECT_FALSE(Contains(board.map.processingGrids, &cell));
   EXPECT_EQ(board.events.Count("landed"), 1);
-  EXPECT_TRUE(Near(tile.node.localPosition, {}));
-  EXPECT_LT(tile.node.localScale.x, 0.1f);
+  EXPECT_TRUE(Near(tile.node.localPosition(), {}));
+  EXPECT_LT(tile.node.localScale().x, 0.1f);
   EXPECT_TRUE(tile.isMoving);
 
   board.Step(0.28f);  // 0.49
   EXPECT_TRUE(tile.isMoving);
   board.Step(0.02f);  // 0.51
   EXPECT_FALSE(tile.isMoving);
-  EXPECT_TRUE(Near(tile.node.localScale, {1, 1, 1}));
+  EXPECT_TRUE(Near(tile.node.localScale(), {1, 1, 1}));
 }
 
 TEST(GridMoves, BounceOvershootsAlongTheTravelAndSettles) {
@@ -63,19 +63,19 @@ TEST(GridMoves, BounceOvershootsAlongTheTravelAndSettles) {
   Grid& cell = board.At(0, 0);
   EXPECT_EQ(cell.MoveTileToCenter(0.1f, Finish::BOUNCE), 0.0f);
   board.Step(0.05f);
-  EXPECT_TRUE(Near(tile.node.localPosition, {0, 0.5f, 0}));
-  EXPECT_LT(tile.node.localScale.x, 1.0f) << "squashed while falling";
-  EXPECT_GT(tile.node.localScale.y, 1.0f);
+  EXPECT_TRUE(Near(tile.node.localPosition(), {0, 0.5f, 0}));
+  EXPECT_LT(tile.node.localScale().x, 1.0f) << "squashed while falling";
+  EXPECT_GT(tile.node.localScale().y, 1.0f);
 
   board.Step(0.05f);  // landed at 0.1
   EXPECT_EQ(board.events.Count("landed"), 1) << "finished as the bounce starts";
   EXPECT_FALSE(tile.isMoving);
   board.Step(0.1f);  // 0.2: furthest point of the overshoot, widest squash
-  EXPECT_TRUE(Near(tile.node.localPosition, {0, -0.1f, 0}));
-  EXPECT_TRUE(Near(tile.node.localScale, {1.1f, 0.9f, 1}));
+  EXPECT_TRUE(Near(tile.node.localPosition(), {0, -0.1f, 0}));
+  EXPECT_TRUE(Near(tile.node.localScale(), {1.1f, 0.9f, 1}));
   board.Step(0.1f);  // 0.3: back
-  EXPECT_TRUE(Near(tile.node.localPosition, {}));
-  EXPECT_TRUE(Near(tile.node.localScale, {1, 1, 1}));
+  EXPECT_TRUE(Near(tile.node.localPosition(), {}));
+  EXPECT_TRUE(Near(tile.node.localScale(), {1, 1, 1}));
 }
 
 TEST(GridMoves, ASwapLeavesTheTurnListButDoesNotWakeTheLoop) {
@@ -97,7 +97,7 @@ TEST(GridMoves, DiagonalSlidesEaseOutAndPlainSlidesAreLinear) {
     board.At(0, 0).MoveTileToCenter(0.2f, finish);
     board.Step(0.1f);
     const float expected = finish == Finish::NO_ACTION ? 0.5f : 1.0f - std::sin(0.5f * 3.14159265f / 2.0f);
-    EXPECT_NEAR(tile.node.localPosition.y, expected, 1e-4f);
+    EXPECT_NEAR(tile.node.localPosition().y, expected, 1e-4f);
     board.Step(0.1f);
     EXPECT_EQ(board.events.Count("landed"), 1);
   }
@@ -112,11 +112,11 @@ TEST(GridMoves, ANewMoveStopsTheRunningOneWithItsTimers) {
   cell.MoveTileToCenter(0.1f, Finish::GROW);  // would stop moving at 0.4
   board.Step(0.15f);
   EXPECT_EQ(board.events.Count("landed"), 1);
-  tile.node.localPosition = {0, 1, 0};
+  tile.node.SetLocalPosition({0, 1, 0});
   cell.MoveTileToCenter(1.0f, Finish::NO_ACTION);
   board.Step(0.5f);  // 0.65: the first move's timer would have fired by now
   EXPECT_TRUE(tile.isMoving);
-  EXPECT_LT(tile.node.localScale.x, 1.0f) << "nor does its growth go on";
+  EXPECT_LT(tile.node.localScale().x, 1.0f) << "nor does its growth go on";
   EXPECT_TRUE(Contains(board.map.processingGrids, &cell));
   board.Step(0.55f);
   EXPECT_FALSE(tile.isMoving);
@@ -127,13 +127,13 @@ TEST(GridMoves, FromASpawnerThePieceWaitsEntersAndLandsWithTheDropSound) {
   BoardFixture board(1, 1);
   Tile& tile = board.Place(0, 0, TileType::match_object);
   const Vec3 parked{5, 5, 0};
-  tile.node.localPosition = parked;
+  tile.node.SetLocalPosition(parked);
   Grid& cell = board.At(0, 0);
   EXPECT_EQ(cell.MoveTileFromSpawner({0, 3, 0}, 0.2f, 0.3f, Finish::BOUNCE, true), 0.0f);
   board.Step(0.19f);
-  EXPECT_TRUE(Near(tile.node.localPosition, parked));
+  EXPECT_TRUE(Near(tile.node.localPosition(), parked));
   board.Step(0.11f);  // 0.3: a third of the way from the spawner
-  EXPECT_TRUE(Near(tile.node.localPosition, {0, 2, 0}));
+  EXPECT_TRUE(Near(tile.node.localPosition(), {0, 2, 0}));
   EXPECT_TRUE(board.Sounds().empty());
   board.Step(0.09f);
   EXPECT_TRUE(board.Sounds().empty());
@@ -145,7 +145,7 @@ TEST(GridMoves, FromASpawnerThePieceWaitsEntersAndLandsWithTheDropSound) {
   EXPECT_EQ(board.events.Count("landed"), 1);
   EXPECT_TRUE(board.map.processingGrids.empty());
   board.Step(0.1f);  // the bounce goes down, away from the spawner
-  EXPECT_LT(tile.node.localPosition.y, -0.05f);
+  EXPECT_LT(tile.node.localPosition().y, -0.05f);
 }
 
 TEST(GridMoves, WithoutWaitThePieceStartsAtTheSpawnerAtOnce) {
@@ -153,7 +153,7 @@ TEST(GridMoves, WithoutWaitThePieceStartsAtTheSpawnerAtOnce) {
   Tile& tile = board.Place(0, 0, TileType::match_object);
   board.At(0, 0).MoveTileFromSpawner({0, 2, 0}, 0.0f, 0.2f, Finish::NO_ACTION, false);
   board.Step(0.1f);
-  EXPECT_TRUE(Near(tile.node.localPosition, {0, 1, 0}));
+  EXPECT_TRUE(Near(tile.node.localPosition(), {0, 1, 0}));
   board.Step(0.1f);
   EXPECT_EQ(board.events.Count("landed"), 1);
   EXPECT_TRUE(board.Sounds().empty());
@@ -162,14 +162,14 @@ TEST(GridMoves, WithoutWaitThePieceStartsAtTheSpawnerAtOnce) {
 TEST(GridMoves, ThroughAPortalThePieceJumpsFromTheInletToTheOutlet) {
   BoardFixture board(1, 1);
   Tile& tile = board.Place(0, 0, TileType::match_object);
-  tile.node.localPosition = {0, 4, 0};
+  tile.node.SetLocalPosition({0, 4, 0});
   board.At(0, 0).MoveTileThroughPortal({0, 2, 0}, {3, 1, 0}, 0.2f, 0.1f, Finish::BOUNCE, false);
   board.Step(0.1f);
-  EXPECT_TRUE(Near(tile.node.localPosition, {0, 3, 0}));
+  EXPECT_TRUE(Near(tile.node.localPosition(), {0, 3, 0}));
   board.Step(0.1f);  // 0.2: at the outlet, the second leg begins
-  EXPECT_TRUE(Near(tile.node.localPosition, {3, 1, 0}));
+  EXPECT_TRUE(Near(tile.node.localPosition(), {3, 1, 0}));
   board.Step(0.05f);
-  EXPECT_TRUE(Near(tile.node.localPosition, {1.5f, 0.5f, 0}));
+  EXPECT_TRUE(Near(tile.node.localPosition(), {1.5f, 0.5f, 0}));
   EXPECT_TRUE(tile.isMoving);
   board.Step(0.06f);
   EXPECT_FALSE(tile.isMoving);
@@ -180,15 +180,15 @@ TEST(GridMoves, ContainersGlideHomeAndCarryThePiecesMovingMark) {
   BoardFixture board(1, 1);
   Grid& cell = board.At(0, 0);
   Tile& tile = board.Place(0, 0, TileType::match_object);
-  cell.dynamicComponents->localPosition = {1, 0, 0};
-  cell.staticComponents->localPosition = {1, 0, 0};
+  cell.dynamicComponents->SetLocalPosition({1, 0, 0});
+  cell.staticComponents->SetLocalPosition({1, 0, 0});
   cell.MoveDynamicComponentToCenter(0.1f);
   cell.MoveStaticComponentToCenter(0.1f);
   EXPECT_TRUE(tile.isMoving);
   board.Step(0.1f);
   EXPECT_FALSE(tile.isMoving);
-  EXPECT_TRUE(Near(cell.dynamicComponents->localPosition, {}));
-  EXPECT_TRUE(Near(cell.staticComponents->localPosition, {}));
+  EXPECT_TRUE(Near(cell.dynamicComponents->localPosition(), {}));
+  EXPECT_TRUE(Near(cell.staticComponents->localPosition(), {}));
   EXPECT_TRUE(board.map.processingGrids.empty()) << "belt steps are not waited on as piece moves";
   EXPECT_EQ(board.events.Count("landed"), 0);
 }
@@ -199,12 +199,12 @@ TEST(GridMoves, ABeltSlidesTheContentOffTheEndAndInFromBehind) {
   Tile& tile = board.Place(0, 0, TileType::match_object);
   cell.MoveDynamicComponentByBelt({1, 0, 0}, {0, -2, 0}, 0.05f, 0.05f);
   board.Step(0.025f);
-  EXPECT_TRUE(Near(cell.dynamicComponents->localPosition, {0.5f, 0, 0}));
+  EXPECT_TRUE(Near(cell.dynamicComponents->localPosition(), {0.5f, 0, 0}));
   board.Step(0.025f);  // 0.05: reappears behind
-  EXPECT_TRUE(Near(cell.dynamicComponents->localPosition, {0, -2, 0}));
+  EXPECT_TRUE(Near(cell.dynamicComponents->localPosition(), {0, -2, 0}));
   EXPECT_TRUE(tile.isMoving);
   board.Step(0.05f);
-  EXPECT_TRUE(Near(cell.dynamicComponents->localPosition, {}));
+  EXPECT_TRUE(Near(cell.dynamicComponents->localPosition(), {}));
   EXPECT_FALSE(tile.isMoving);
 }
 

@@ -119,15 +119,15 @@ TEST(GridState, SetTilePutsThePieceInTheContentContainerAndEmptyingLeavesTheTurn
   Grid& from = board.At(0, 0);
   Grid& to = board.At(1, 0);
   Tile& tile = board.Place(0, 0, TileType::match_object);
-  tile.node.localScale = {0.2f, 0.2f, 1.0f};
+  tile.node.SetLocalScale({0.2f, 0.2f, 1.0f});
 
   to.SetTile(&tile, false);
   EXPECT_EQ(tile.grid, &to);
   EXPECT_EQ(tile.node.parent(), to.dynamicComponents);
-  EXPECT_EQ(tile.node.localScale, (Vec3{1, 1, 1}));
+  EXPECT_EQ(tile.node.localScale(), (Vec3{1, 1, 1}));
   EXPECT_EQ(tile.node.WorldPosition(), from.node.WorldPosition()) << "it stays on screen until it moves";
   to.SetTile(&tile, true);
-  EXPECT_EQ(tile.node.localPosition, Vec3{});
+  EXPECT_EQ(tile.node.localPosition(), Vec3{});
 
   board.map.processingGrids = {&to, &from};
   board.map.emptyGrids = {&to};

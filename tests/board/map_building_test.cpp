@@ -125,7 +125,7 @@ TEST(BoardShape, CellsAreCentredCheckeredAndLinkedBothWays) {
       const int column = static_cast<int>(index) % c.builtWidth;
       const int row = static_cast<int>(index) / c.builtWidth;
       EXPECT_EQ(grid.gridPosition, (GridPosition{row, column}));
-      EXPECT_EQ(grid.node.localPosition, (Vec3{column - (c.builtWidth - 1) * 0.5f, row - (c.builtHeight - 1) * 0.5f, 0}));
+      EXPECT_EQ(grid.node.localPosition(), (Vec3{column - (c.builtWidth - 1) * 0.5f, row - (c.builtHeight - 1) * 0.5f, 0}));
       EXPECT_EQ(grid.node.parent(), &board.scene.mapBuilding.gridContainer);
       EXPECT_EQ(grid.mainRender.sprite, (row + column) % 2 == 0 ? "grid_background_0" : "grid_background_1");
       EXPECT_EQ(grid.connectedList[0], nullptr);
@@ -312,7 +312,7 @@ TEST(Outline, CornersAndEdgesWhereTheBoardEnds) {
                                                            BorderType::BORDER_BOTTOM, BorderType::BORDER_LEFT}));
   const SceneNode& corner = *ring.At(0, 0).borders.children().front();
   EXPECT_EQ(corner.sortingOrder, BorderData::CORNER_LAYER);
-  EXPECT_EQ(corner.localPosition, (Vec3{-0.5f, -0.5f, 0.0f}));
+  EXPECT_EQ(corner.localPosition(), (Vec3{-0.5f, -0.5f, 0.0f}));
 }
 
 TEST(PiecePool, StartingPiecesAreNewAndThePoolStocksAHundred) {
@@ -437,7 +437,7 @@ TEST(Reshuffle, DealsTheSamePiecesAgainUntilTheBoardIsFitForPlay) {
   for (const auto& grid : board.scene.mapController.gridList) {
     ASSERT_NE(grid->tile, nullptr);
     EXPECT_EQ(grid->tile->grid, grid.get());
-    EXPECT_EQ(grid->tile->node.localPosition, Vec3{});
+    EXPECT_EQ(grid->tile->node.localPosition(), Vec3{});
     after.insert(static_cast<int>(grid->tile->tileData.tileColor));
   }
   EXPECT_EQ(after, before);

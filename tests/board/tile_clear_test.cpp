@@ -53,7 +53,7 @@ TEST(TileClear, ShrinkingKindsShrinkToNothingOverTheirClearTime) {
     const float time = type == TileType::ice_cube ? 0.15f : 0.3f;
     tile.Clear();
     board.Step(time / 2);
-    EXPECT_NEAR(tile.node.localScale.x, 0.5f, 1e-4f) << static_cast<int>(type);
+    EXPECT_NEAR(tile.node.localScale().x, 0.5f, 1e-4f) << static_cast<int>(type);
   }
 }
 
@@ -91,7 +91,7 @@ TEST(TileClear, AClearedPieceGoesBackToThePoolBlank) {
   ASSERT_EQ(std::vector<Tile*>(board.pool.tileList.begin(), board.pool.tileList.end()), std::vector<Tile*>{&tile});
   EXPECT_EQ(tile.grid, nullptr);
   EXPECT_EQ(tile.node.parent(), &board.pool.tilePooling);
-  EXPECT_EQ(tile.node.localScale, (Vec3{1, 1, 1})) << "not the shrunk scale";
+  EXPECT_EQ(tile.node.localScale(), (Vec3{1, 1, 1})) << "not the shrunk scale";
   EXPECT_FALSE(tile.isRocket || tile.isMatch || tile.isOnClearingProcess || tile.isHit);
   EXPECT_EQ(tile.tileData, TileData{});
 }

@@ -42,8 +42,8 @@ TEST(TilePool, APieceComesBackWithNothingOfItsLastUse) {
   tile.combinedTarget = &target;
   tile.watermelon_Org = &target;
   tile.watermelon_I = {&target};
-  tile.node.localPosition = {0, 2, 0};
-  tile.node.localScale = {0.3f, 0.3f, 1};
+  tile.node.SetLocalPosition({0, 2, 0});
+  tile.node.SetLocalScale({0.3f, 0.3f, 1});
   tile.node.localRotation = 45;
   tile.node.alpha = 0.2f;
   tile.mainRender.sprite = "row_breaker_red";
@@ -63,16 +63,16 @@ TEST(TilePool, APieceComesBackWithNothingOfItsLastUse) {
   EXPECT_TRUE(tile.moveAction.Empty());
   EXPECT_EQ(tile.grid, nullptr);
   EXPECT_EQ(tile.node.parent(), &board.pool.tilePooling);
-  EXPECT_EQ(tile.node.localPosition, Vec3{});
-  EXPECT_EQ(tile.node.localScale, (Vec3{1, 1, 1}));
+  EXPECT_EQ(tile.node.localPosition(), Vec3{});
+  EXPECT_EQ(tile.node.localScale(), (Vec3{1, 1, 1}));
   EXPECT_EQ(tile.node.localRotation, 0.0f);
   EXPECT_EQ(tile.node.alpha, 1.0f);
   EXPECT_EQ(tile.mainRender.sprite, "");
 
   // What was running for its last use stays stopped.
   board.Step(1.5f);
-  EXPECT_EQ(tile.node.localPosition, Vec3{});
-  EXPECT_EQ(tile.node.localScale, (Vec3{1, 1, 1}));
+  EXPECT_EQ(tile.node.localPosition(), Vec3{});
+  EXPECT_EQ(tile.node.localScale(), (Vec3{1, 1, 1}));
   EXPECT_EQ(tile.tileData, TileData{}) << "the change of kind never lands";
   EXPECT_EQ(board.events.Count("landed"), 0);
   EXPECT_EQ(board.ClipCount("eat"), 0);
@@ -123,7 +123,7 @@ TEST(TilePool, APieceDestroyedMidMoveLeavesNothingRunningAndItsRoomMakesABlankPi
   EXPECT_EQ(fresh.node.parent(), nullptr);
   EXPECT_EQ(fresh.mainRender.parent(), &fresh.node);
   EXPECT_EQ(fresh.mainRender.sprite, "");
-  EXPECT_EQ(fresh.node.localScale, (Vec3{1, 1, 1}));
+  EXPECT_EQ(fresh.node.localScale(), (Vec3{1, 1, 1}));
   EXPECT_EQ(&fresh.pool(), &board.pool);
 }
 

@@ -131,13 +131,13 @@ TEST(TileNotices, IceCubesCopyTheFirstFruitClearedBesideThem) {
   cube.OnNearbyTileCleared(&red, "red");
   cube.OnNearbyTileCleared(&green, "green");
   EXPECT_EQ(board.At(1, 0).gridData.gridDynamicData, 1) << "the ice under it took one hit";
-  EXPECT_NEAR(cube.node.localScale.x, 1.0f, 1e-6f);
+  EXPECT_NEAR(cube.node.localScale().x, 1.0f, 1e-6f);
   board.Step(0.1f);
-  EXPECT_NEAR(cube.node.localScale.x, 0.5f, 1e-4f) << "the pulse";
+  EXPECT_NEAR(cube.node.localScale().x, 0.5f, 1e-4f) << "the pulse";
   board.Step(0.11f);
   EXPECT_EQ(cube.tileData.tileType, TileType::match_object);
   EXPECT_EQ(cube.tileData.tileColor, TileColor::red);
-  EXPECT_NEAR(cube.node.localScale.x, 1.0f, 1e-4f) << "full size again";
+  EXPECT_NEAR(cube.node.localScale().x, 1.0f, 1e-4f) << "full size again";
 }
 
 TEST(TileNotices, IceCubesBreakBesideASpecialAndIgnoreOtherBlockers) {
@@ -182,12 +182,12 @@ TEST(TileNotices, OnlySensitivePiecesThatAreNotTransformingReact) {
 TEST(TileDisplay, OrdinaryPicturesByKindColourAndData) {
   BoardFixture board(1, 1);
   Tile& tile = board.Loose(TileType::match_object, TileColor::purple);
-  tile.node.localScale = {0, 0, 0};
-  tile.mainRender.localPosition = {0.3f, 0, 0};
+  tile.node.SetLocalScale({0, 0, 0});
+  tile.mainRender.SetLocalPosition({0.3f, 0, 0});
   tile.UpdateTileDisplay();
   EXPECT_EQ(tile.mainRender.sprite, "match_object_purple");
-  EXPECT_EQ(tile.node.localScale, (Vec3{1, 1, 1}));
-  EXPECT_EQ(tile.mainRender.localPosition, Vec3{});
+  EXPECT_EQ(tile.node.localScale(), (Vec3{1, 1, 1}));
+  EXPECT_EQ(tile.mainRender.localPosition(), Vec3{});
 
   Tile& bush = board.Loose(TileType::fountain, TileColor::green, 0);
   bush.UpdateTileDisplay();
@@ -199,10 +199,10 @@ TEST(TileDisplay, OrdinaryPicturesByKindColourAndData) {
   EXPECT_EQ(source.mainRender.sprite, "yogurt_cup");
 
   Tile& cow = board.Loose(TileType::cow);
-  cow.node.localScale = {2, 2, 2};
+  cow.node.SetLocalScale({2, 2, 2});
   cow.UpdateTileDisplay();
   EXPECT_EQ(cow.mainRender.sprite, "") << "a cow is not redrawn";
-  EXPECT_EQ(cow.node.localScale, (Vec3{2, 2, 2}));
+  EXPECT_EQ(cow.node.localScale(), (Vec3{2, 2, 2}));
 }
 
 TEST(TileCompare, SameColourAndSameHit) {

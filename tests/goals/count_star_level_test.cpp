@@ -123,20 +123,20 @@ TEST(CountStarLevel, PointsAfterTheWinRaiseTheHighestLevelAndSaveIt) {
 
 TEST(CountStarLevel, TheRibbonSlidesToTheMiddleThenCountsUp) {
   ScoreRig rig;
-  rig.bar.scoreRibbon.localPosition = {-8.0f, 3.5f, 0.0f};
+  rig.bar.scoreRibbon.SetLocalPosition({-8.0f, 3.5f, 0.0f});
   rig.session.contance.SCORE = 9885;
   rig.session.contance.GAME_WIN = true;
   rig.bar.CountStar(115);  // 10 000
   EXPECT_TRUE(rig.bar.scoreRibbon.active);
   rig.session.Run(0.25f, kFrame);
-  EXPECT_LT(rig.bar.scoreRibbon.localPosition.x, -8.0f) << "an ease-in-back start pulls back first";
+  EXPECT_LT(rig.bar.scoreRibbon.localPosition().x, -8.0f) << "an ease-in-back start pulls back first";
   rig.bar.CountStar(115);  // more bonus points while it moves: no second slide
   rig.session.Run(0.74f, kFrame);
   EXPECT_EQ(rig.bar.countScore, 0) << "the count-up waits for the ribbon";
   EXPECT_FALSE(rig.bar.IsCountingUp());
   rig.session.Step(kFrame);
   rig.session.Step(kFrame);
-  EXPECT_EQ(rig.bar.scoreRibbon.localPosition, (Vec3{0.0f, 3.5f, 0.0f}));
+  EXPECT_EQ(rig.bar.scoreRibbon.localPosition(), (Vec3{0.0f, 3.5f, 0.0f}));
   EXPECT_TRUE(rig.bar.IsCountingUp());
   EXPECT_GT(rig.bar.countScore, 0);
 }

@@ -225,7 +225,7 @@ TEST(Combination, ThePairIsRecognisedInEitherOrderWithThePiecesInTheirRoles) {
     ASSERT_EQ(board.EffectCount("beam"), 4);
     for (const auto& effect : board.effects.effects()) {
       if (effect->sprite == "beam") {
-        EXPECT_FLOAT_EQ(effect->localScale.y, 3.0f);
+        EXPECT_FLOAT_EQ(effect->localScale().y, 3.0f);
       }
     }
   }

@@ -133,7 +133,7 @@ TEST(SpecialBlast, ARowBeamIsAsLongAsTheLongerSideWithItsHoleAndTheEffectsGoAway
   ASSERT_EQ(board.EffectCount("beam"), 2) << "one each way";
   for (const auto& effect : board.effects.effects()) {
     if (effect->sprite == "beam") {
-      EXPECT_FLOAT_EQ(effect->localScale.x, 5.0f) << "four steps and the cell";
+      EXPECT_FLOAT_EQ(effect->localScale().x, 5.0f) << "four steps and the cell";
     }
   }
   EXPECT_EQ(board.EffectCount("burst_red"), 1) << "the breaker's own burst";
@@ -275,7 +275,7 @@ TEST(SpecialClear, EachKindLeavesItsCellAfterItsOwnClearAndOnlyBreakersBurst) {
     EXPECT_EQ(board.EffectCount("burst_green"), c.burst ? 1 : 0);
     board.Step(c.time - 0.01f);
     EXPECT_EQ(board.At(0, 0).GetTile(), &piece);
-    EXPECT_LT(piece.node.localScale.x, 0.1f) << "shrinking";
+    EXPECT_LT(piece.node.localScale().x, 0.1f) << "shrinking";
     board.Step(0.02f);
     EXPECT_EQ(board.At(0, 0).GetTile(), nullptr);
   }
@@ -294,10 +294,10 @@ TEST(SpecialPicture, EachSpecialShowsItsKindAndItsColourAtFullSize) {
   for (const auto& c : cases) {
     SpecialBoard board({"R"});
     Tile& piece = board.Become(0, 0, c.type, TileColor::yellow);
-    piece.node.localScale = Vec3{0.2f, 0.2f, 1.0f};
+    piece.node.SetLocalScale(Vec3{0.2f, 0.2f, 1.0f});
     piece.UpdateTileDisplay();
     EXPECT_EQ(piece.mainRender.sprite, c.sprite);
-    EXPECT_EQ(piece.node.localScale, (Vec3{1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(piece.node.localScale(), (Vec3{1.0f, 1.0f, 1.0f}));
   }
 }
 

@@ -12,17 +12,17 @@ namespace {
 
 TEST(SceneNode, ParentingComposesTransformsAndDetachesOnDestruction) {
   SceneNode root("root");
-  root.localPosition = {1, 2, 0};
+  root.SetLocalPosition({1, 2, 0});
   root.localRotation = 90.0f;
   auto child = std::make_unique<SceneNode>("child");
   child->SetParent(&root);
-  child->localPosition = {1, 0, 0};
+  child->SetLocalPosition({1, 0, 0});
   const Vec3 world = child->WorldPosition();
   EXPECT_NEAR(world.x, 1.0f, 1e-5f);
   EXPECT_NEAR(world.y, 3.0f, 1e-5f);
 
   SceneNode other("other");
-  other.localPosition = {-5, 0, 0};
+  other.SetLocalPosition({-5, 0, 0});
   child->SetParent(&other, true);
   EXPECT_NEAR(child->WorldPosition().x, 1.0f, 1e-5f) << "kept its place on screen";
   EXPECT_NEAR(child->WorldPosition().y, 3.0f, 1e-5f);

@@ -37,14 +37,14 @@ TEST(Easing, CurvesHaveTheirShape) {
 TEST(Tweens, MoveFollowsTheCurveAndCompletesOnce) {
   Session session;
   SceneNode node;
-  node.localPosition = {1, 0, 0};
+  node.SetLocalPosition({1, 0, 0});
   int completions = 0;
   session.tweens.MoveLocal(node, {3, 2, 0}, 0.4f, {.onComplete = [&] { ++completions; }});
   session.Step(0.1f);
-  EXPECT_NEAR(node.localPosition.x, 1.5f, 1e-5f);
-  EXPECT_NEAR(node.localPosition.y, 0.5f, 1e-5f);
+  EXPECT_NEAR(node.localPosition().x, 1.5f, 1e-5f);
+  EXPECT_NEAR(node.localPosition().y, 0.5f, 1e-5f);
   session.Run(1.0f, 0.1f);
-  EXPECT_EQ(node.localPosition, (Vec3{3, 2, 0})) << "ends exactly on the target";
+  EXPECT_EQ(node.localPosition(), (Vec3{3, 2, 0})) << "ends exactly on the target";
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(session.tweens.ActiveCount(), 0u);
 }
@@ -54,11 +54,11 @@ TEST(Tweens, DelayStartsFromTheValueAtTheEndOfTheDelay) {
   SceneNode node;
   session.tweens.Scale(node, {2, 2, 2}, 0.2f, {.delay = 0.3f});
   session.Step(0.1f);
-  EXPECT_FLOAT_EQ(node.localScale.x, 1.0f);
-  node.localScale = {0, 0, 0};  // changed while the tween waits
+  EXPECT_FLOAT_EQ(node.localScale().x, 1.0f);
+  node.SetLocalScale({0, 0, 0});  // changed while the tween waits
   session.Step(0.2f);
   session.Step(0.1f);
-  EXPECT_NEAR(node.localScale.x, 1.0f, 1e-5f) << "halfway from 0 to 2";
+  EXPECT_NEAR(node.localScale().x, 1.0f, 1e-5f) << "halfway from 0 to 2";
   ASSERT_TRUE(session.tweens.NextEventTime().has_value());
   EXPECT_NEAR(*session.tweens.NextEventTime(), 0.5, 1e-6);
 }
@@ -69,13 +69,13 @@ TEST(Tweens, PingPongGoesOutAndBack) {
   bool done = false;
   session.tweens.MoveLocal(node, {0, 1, 0}, 0.1f, {.loops = 2, .onComplete = [&] { done = true; }});
   session.Step(0.1f);
-  EXPECT_NEAR(node.localPosition.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(node.localPosition().y, 1.0f, 1e-4f);
   EXPECT_FALSE(done);
   session.Step(0.05f);
-  EXPECT_NEAR(node.localPosition.y, 0.5f, 1e-4f);
+  EXPECT_NEAR(node.localPosition().y, 0.5f, 1e-4f);
   session.Step(0.05f);
   EXPECT_TRUE(done);
-  EXPECT_EQ(node.localPosition.y, 0.0f) << "an even number of legs ends where it began";
+  EXPECT_EQ(node.localPosition().y, 0.0f) << "an even number of legs ends where it began";
 }
 
 TEST(Tweens, EndlessLoopsRunUntilCancelled) {
@@ -131,22 +131,22 @@ TEST(Tweens, NodeMayOutliveTheRunner) {
     Session session;
     session.tweens.MoveLocal(node, {5, 0, 0}, 1.0f);
   }
-  node.localPosition = {1, 1, 1};  // its destructor must not reach the dead runner (ASan checks)
+  node.SetLocalPosition({1, 1, 1});  // its destructor must not reach the dead runner (ASan checks)
   SUCCEED();
 }
 
 TEST(Tweens, WorldMoveLandsOnTheWorldTarget) {
   Session session;
   SceneNode board;
-  board.localPosition = {10, 0, 0};
-  board.localScale = {2, 2, 1};
+  board.SetLocalPosition({10, 0, 0});
+  board.SetLocalScale({2, 2, 1});
   SceneNode piece;
   piece.SetParent(&board);
   session.tweens.Move(piece, {14, 6, 0}, 0.2f);
   session.Run(0.3f, 0.1f);
   EXPECT_NEAR(piece.WorldPosition().x, 14.0f, 1e-4f);
   EXPECT_NEAR(piece.WorldPosition().y, 6.0f, 1e-4f);
-  EXPECT_NEAR(piece.localPosition.x, 2.0f, 1e-4f);
+  EXPECT_NEAR(piece.localPosition().x, 2.0f, 1e-4f);
 }
 
 TEST(Tweens, NextEventTimeFollowsCancels) {
@@ -177,7 +177,7 @@ TEST(Tweens, AnEndedTweenStaysEndedWhenItsPlaceIsReused) {
   session.tweens.Cancel(first);
   EXPECT_TRUE(session.tweens.IsActive(second)) << "cancelling an ended id touches nothing";
   session.Step(0.2f);
-  EXPECT_EQ(node.localPosition.x, 2.0f);
+  EXPECT_EQ(node.localPosition().x, 2.0f);
 }
 
 TEST(Tweens, ACancelledTweensPlaceIsReusedWithoutReviving) {
@@ -193,7 +193,7 @@ TEST(Tweens, ACancelledTweensPlaceIsReusedWithoutReviving) {
   session.tweens.Cancel(cancelled);
   EXPECT_TRUE(session.tweens.IsActive(next)) << "cancelling the old id again touches nothing";
   session.Run(0.5f, 0.1f);
-  EXPECT_EQ(node.localScale, (Vec3{2, 2, 2}));
+  EXPECT_EQ(node.localScale(), (Vec3{2, 2, 2}));
   EXPECT_EQ(completions, 0) << "the cancelled tween's completion went with it";
 }
 
@@ -205,7 +205,7 @@ TEST(Tweens, ATweenStartsFromWhatEarlierTweensWroteInTheSameFrame) {
   session.tweens.MoveLocal(node, {0, 0, 0}, 0.2f, {.delay = 0.1f});
   session.Step(0.1f);
   session.Step(0.1f);
-  EXPECT_NEAR(node.localPosition.x, 1.0f, 1e-5f) << "halfway back from 2; the first one wrote 4 just before";
+  EXPECT_NEAR(node.localPosition().x, 1.0f, 1e-5f) << "halfway back from 2; the first one wrote 4 just before";
 }
 
 }  // namespace

@@ -163,11 +163,11 @@ TEST(EventStepping, ACallDueMidTweenSeesTheNodeWhereItIsThen) {
   SceneNode node;
   float seen = -1.0f;
   session.tweens.MoveLocal(node, {2, 0, 0}, 1.0f);
-  session.scheduler.After(0.25f, [&] { seen = node.localPosition.x; });
+  session.scheduler.After(0.25f, [&] { seen = node.localPosition().x; });
   while (session.StepToNextEvent()) {
   }
   EXPECT_NEAR(seen, 0.5f, 1e-5f);
-  EXPECT_EQ(node.localPosition.x, 2.0f);
+  EXPECT_EQ(node.localPosition().x, 2.0f);
 }
 
 TEST(EventStepping, FramesLandOnDueCallsAndTweenEventsInOrder) {

@@ -22,16 +22,16 @@ TEST(InterfaceScale, PanelsScaleCountersAndBarsGrowAndMoveWithIt) {
     InterfacePanels panels;
     SceneNode part;
     part.SetParent(&panels.lv1);
-    part.localPosition = {0.0f, 2.0f, 0.0f};
-    panels._moves.localPosition = {1.0f, 4.0f, 0.0f};
-    panels.top.localPosition = {0.0f, 5.0f, 0.0f};
+    part.SetLocalPosition({0.0f, 2.0f, 0.0f});
+    panels._moves.SetLocalPosition({1.0f, 4.0f, 0.0f});
+    panels.top.SetLocalPosition({0.0f, 5.0f, 0.0f});
     panels.Apply(1.5f, level);
-    EXPECT_EQ(panels.winPanle.localScale, (Vec3{1.5f, 1.5f, 1.5f}));
-    EXPECT_EQ(panels._moves.localScale, (Vec3{1.5f, 1.5f, 1.5f}));
-    EXPECT_EQ(panels._moves.localPosition, (Vec3{1.0f, 6.0f, 0.0f})) << "only the height moves";
-    EXPECT_EQ(panels.top.localScale, (Vec3{1.0f, 1.5f, 1.0f})) << "a bar grows in height";
-    EXPECT_EQ(panels.top.localPosition.y, 7.5f);
-    EXPECT_EQ(part.localPosition.y, level == 1 ? 3.0f : 2.0f) << "level 1's tutorial panel only on level 1";
+    EXPECT_EQ(panels.winPanle.localScale(), (Vec3{1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(panels._moves.localScale(), (Vec3{1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(panels._moves.localPosition(), (Vec3{1.0f, 6.0f, 0.0f})) << "only the height moves";
+    EXPECT_EQ(panels.top.localScale(), (Vec3{1.0f, 1.5f, 1.0f})) << "a bar grows in height";
+    EXPECT_EQ(panels.top.localPosition().y, 7.5f);
+    EXPECT_EQ(part.localPosition().y, level == 1 ? 3.0f : 2.0f) << "level 1's tutorial panel only on level 1";
   }
 }
 

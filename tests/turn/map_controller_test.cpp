@@ -91,9 +91,9 @@ TEST(Hint, ThePairLeansTowardsEachOtherUntilAPhaseOpens) {
   EXPECT_EQ(map.helpTile1, nullptr);
   EXPECT_EQ(map.helpTile2, nullptr);
   EXPECT_EQ(map.helpTile1ID, 0u);
-  EXPECT_EQ(left.node.localPosition, Vec3{});
+  EXPECT_EQ(left.node.localPosition(), Vec3{});
   turn.board.Step(0.3f);
-  EXPECT_EQ(left.node.localPosition, Vec3{}) << "the lean has stopped";
+  EXPECT_EQ(left.node.localPosition(), Vec3{}) << "the lean has stopped";
 }
 
 TEST(Hint, NothingShowsWithoutBothPieces) {
@@ -103,7 +103,7 @@ TEST(Hint, NothingShowsWithoutBothPieces) {
   map.ShowHelp();
   EXPECT_EQ(map.helpTile1ID, 0u);
   turn.board.Step(0.2f);
-  EXPECT_EQ(turn.PieceAt(0, 0)->node.localPosition, Vec3{});
+  EXPECT_EQ(turn.PieceAt(0, 0)->node.localPosition(), Vec3{});
 }
 
 TEST(ProcessSwap, AMatchingSwapOpensANewTurnAndLocksSwapsBriefly) {

@@ -33,15 +33,15 @@ TEST(Opening, PiecesGrowInAndPlayStartsAfterTheShowUpOfTheLevelsMode) {
     SCOPED_TRACE(c.mode);
     PlayedLevel level(PictureLevelText({"rbr", "yrp"}, std::string(R"("mode": ")") + c.mode + "\""));
     const Tile& piece = *level.At(0, 0).GetTile();
-    EXPECT_EQ(piece.node.localScale, Vec3{}) << "hidden until the show-up";
+    EXPECT_EQ(piece.node.localScale(), Vec3{}) << "hidden until the show-up";
     const Vec3 place{};
-    EXPECT_NE(level.scene.mapBuilding.gridContainer.localPosition, place) << "the board slides in";
+    EXPECT_NE(level.scene.mapBuilding.gridContainer.localPosition(), place) << "the board slides in";
     ASSERT_TRUE(level.RunUntil([&] { return level.events.Count("playing") > 0; }, 5.0));
     ExpectAt(level.events.Times("playing").front(), c.playing, level.dt);
     EXPECT_EQ(level.session.gameManager.gameState, GameManager::GameState::PLAYING);
-    EXPECT_NEAR(piece.node.localScale.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(piece.node.localScale().x, 1.0f, 1e-5f);
     EXPECT_EQ(piece.node.localRotation, 0.0f);
-    const Vec3 board = level.scene.mapBuilding.gridContainer.localPosition;
+    const Vec3 board = level.scene.mapBuilding.gridContainer.localPosition();
     EXPECT_NEAR(board.x, 0.0f, 1e-5f);
     EXPECT_NEAR(board.y, 0.0f, 1e-5f);
     // The first phase fills and checks the board, without the end-of-turn effects.

@@ -33,11 +33,11 @@ struct TurnedBoard {
   SceneNode board{"board"};
   SceneNode cell{"cell"};
   TurnedBoard() {
-    board.localPosition = {10, 5, 0};
-    board.localScale = {2, 2, 1};
+    board.SetLocalPosition({10, 5, 0});
+    board.SetLocalScale({2, 2, 1});
     board.localRotation = 90;
     cell.SetParent(&board);
-    cell.localPosition = {1, 0, 0};  // lands on (10, 7) in the world
+    cell.SetLocalPosition({1, 0, 0});  // lands on (10, 7) in the world
   }
 };
 
@@ -59,7 +59,7 @@ TEST(HitTest, FindsTheBoxUnderAPointThroughTheParentTransforms) {
   scene.board.active = false;
   EXPECT_EQ(hits.OverlapPoint({10.0f, 7.0f, 0}, mask), nullptr);
   scene.board.active = true;
-  scene.board.localScale = {0, 0, 1};  // a box shrunk to nothing is never hit
+  scene.board.SetLocalScale({0, 0, 1});  // a box shrunk to nothing is never hit
   EXPECT_EQ(hits.OverlapPoint({10.0f, 5.0f, 0}, mask), nullptr);
 }
 
@@ -119,12 +119,12 @@ struct ProbedBoard {
   const int grid = LayerMask::NameToLayer("Grid");
   const LayerMask mask = LayerMask::GetMask({"Grid"});
   ProbedBoard() {
-    elsewhere.localPosition = {20, 0, 0};
+    elsewhere.SetLocalPosition({20, 0, 0});
     hits.Add(backdrop, grid, {4, 4, 0});
     for (std::size_t i = 0; i < cells.size(); ++i) {
       cells[i].name = "cell " + std::to_string(i);
       cells[i].SetParent(&board);
-      cells[i].localPosition = {static_cast<float>(i % 3) - 1.0f, static_cast<float>(i / 3) - 1.0f, 0};
+      cells[i].SetLocalPosition({static_cast<float>(i % 3) - 1.0f, static_cast<float>(i / 3) - 1.0f, 0});
       hits.Add(cells[i], grid);
     }
     for (const SceneNode& cell : cells) EXPECT_EQ(NodeAt(hits, cell.WorldPosition(), mask), &cell);
@@ -143,13 +143,13 @@ TEST(HitTest, ProbesAfterTheIndexIsBuiltSeeEveryChange) {
     std::function<const SceneNode*(ProbedBoard&)> expected;
   };
   const std::vector<Case> cases{
-      {"a low cell moved onto a higher one is still under it", [](ProbedBoard& b) { b.cells[0].localPosition = {1, 1, 0}; },
+      {"a low cell moved onto a higher one is still under it", [](ProbedBoard& b) { b.cells[0].SetLocalPosition({1, 1, 0}); },
        {1, 1, 0}, [](ProbedBoard& b) { return &b.cells[8]; }},
-      {"a high cell moved onto a lower one covers it", [](ProbedBoard& b) { b.cells[8].localPosition = {-1, -1, 0}; },
+      {"a high cell moved onto a lower one covers it", [](ProbedBoard& b) { b.cells[8].SetLocalPosition({-1, -1, 0}); },
        {-1, -1, 0}, [](ProbedBoard& b) { return &b.cells[8]; }},
-      {"a cell moved off the board is found off the grid", [](ProbedBoard& b) { b.centre().localPosition = {10, 10, 0}; },
+      {"a cell moved off the board is found off the grid", [](ProbedBoard& b) { b.centre().SetLocalPosition({10, 10, 0}); },
        {10.2f, 9.8f, 0}, [](ProbedBoard& b) { return &b.centre(); }},
-      {"where a cell moved from, the backdrop shows", [](ProbedBoard& b) { b.centre().localPosition = {10, 10, 0}; },
+      {"where a cell moved from, the backdrop shows", [](ProbedBoard& b) { b.centre().SetLocalPosition({10, 10, 0}); },
        {0, 0, 0}, [](ProbedBoard& b) { return &b.backdrop; }},
       {"an inactive cell lets the backdrop through", [](ProbedBoard& b) { b.centre().active = false; }, {0, 0, 0},
        [](ProbedBoard& b) { return &b.backdrop; }},
@@ -158,17 +158,17 @@ TEST(HitTest, ProbesAfterTheIndexIsBuiltSeeEveryChange) {
       {"a cell on another layer is passed by",
        [](ProbedBoard& b) { b.hits.SetLayer(b.centre(), LayerMask::NameToLayer("UI")); }, {0, 0, 0},
        [](ProbedBoard& b) { return &b.backdrop; }},
-      {"the board moved: its cells go with it", [](ProbedBoard& b) { b.board.localPosition = {5, 0, 0}; }, {5, 0, 0},
+      {"the board moved: its cells go with it", [](ProbedBoard& b) { b.board.SetLocalPosition({5, 0, 0}); }, {5, 0, 0},
        [](ProbedBoard& b) { return &b.centre(); }},
-      {"the board shrunk to nothing", [](ProbedBoard& b) { b.board.localScale = {0, 0, 1}; }, {0, 0, 0},
+      {"the board shrunk to nothing", [](ProbedBoard& b) { b.board.SetLocalScale({0, 0, 1}); }, {0, 0, 0},
        [](ProbedBoard& b) { return &b.backdrop; }},
-      {"a corner cell grown past the backdrop", [](ProbedBoard& b) { b.cells[0].localScale = {3, 3, 1}; },
+      {"a corner cell grown past the backdrop", [](ProbedBoard& b) { b.cells[0].SetLocalScale({3, 3, 1}); },
        {-2.2f, -2.2f, 0}, [](ProbedBoard& b) { return &b.cells[0]; }},
       {"a turned corner cell reaches past its square's side", [](ProbedBoard& b) { b.cells[8].localRotation = 45; },
        {1.6f, 1, 0}, [](ProbedBoard& b) { return &b.cells[8]; }},
-      {"a cell far out, where floats are coarse", [](ProbedBoard& b) { b.centre().localPosition = {1e7f, 1e7f, 0}; },
+      {"a cell far out, where floats are coarse", [](ProbedBoard& b) { b.centre().SetLocalPosition({1e7f, 1e7f, 0}); },
        {1e7f + 0.4f, 1e7f, 0}, [](ProbedBoard& b) { return &b.centre(); }},
-      {"a cell squeezed thin and stretched long", [](ProbedBoard& b) { b.centre().localScale = {1e-3f, 1e3f, 1}; },
+      {"a cell squeezed thin and stretched long", [](ProbedBoard& b) { b.centre().SetLocalScale({1e-3f, 1e3f, 1}); },
        {0, 400, 0}, [](ProbedBoard& b) { return &b.centre(); }},
       {"a cell taken off and put back comes last",
        [](ProbedBoard& b) {
@@ -182,8 +182,8 @@ TEST(HitTest, ProbesAfterTheIndexIsBuiltSeeEveryChange) {
        [](ProbedBoard& b) { return &b.late; }},
       {"a point that rounding takes in, just past a box's exact edge",
        [](ProbedBoard& b) {
-         b.late.localPosition = {498.5f, 731, 0};
-         b.late.localScale = {7.62926197f, 4.32804441f, 1};
+         b.late.SetLocalPosition({498.5f, 731, 0});
+         b.late.SetLocalScale({7.62926197f, 4.32804441f, 1});
          b.hits.Add(b.late, b.grid);
        },
        {502.314667f, 731, 0}, [](ProbedBoard& b) { return &b.late; }},
@@ -215,10 +215,10 @@ void ProbeAndCompare(const HitTest& hits, Random& random, LayerMask mask, int ro
 void Change(SceneNode& node, Random& random) {
   switch (random.Range(0, 5)) {
     case 0:
-      node.localPosition = {Draw(random, -16, 16), Draw(random, -16, 16), 0};
+      node.SetLocalPosition({Draw(random, -16, 16), Draw(random, -16, 16), 0});
       break;
     case 1:
-      node.localScale = {Draw(random, -4, 20), Draw(random, -4, 20), 1};  // 0 among them: a box shrunk to nothing
+      node.SetLocalScale({Draw(random, -4, 20), Draw(random, -4, 20), 1});  // 0 among them: a box shrunk to nothing
       break;
     case 2:
       node.localRotation = Draw(random, -720, 720);
@@ -245,7 +245,7 @@ TEST(HitTest, SeesEveryChangeMadeBetweenProbes) {
   const LayerMask mask = LayerMask::GetMask({"Grid"});
   for (std::size_t i = 0; i < cells.size(); ++i) {
     cells[i].SetParent(&parents[i % parents.size()]);  // chains of two to five nodes
-    cells[i].localPosition = {static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 1.0f, 0};
+    cells[i].SetLocalPosition({static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 1.0f, 0});
     hits.Add(cells[i], grid, {1.2f, 1.2f, 0});  // overlapping neighbours
   }
   Random random(11);
@@ -274,10 +274,10 @@ TEST(HitTest, SeesChangesFarUpADeepChain) {
   hits.Add(chain.back(), LayerMask::NameToLayer("Grid"));
   const LayerMask mask = LayerMask::GetMask({"Grid"});
   EXPECT_EQ(NodeAt(hits, {0.2f, 0.2f, 0}, mask), &chain.back());
-  chain[0].localPosition = {5, 0, 0};
+  chain[0].SetLocalPosition({5, 0, 0});
   EXPECT_EQ(NodeAt(hits, {0.2f, 0.2f, 0}, mask), nullptr);
   EXPECT_EQ(NodeAt(hits, {5.2f, 0.2f, 0}, mask), &chain.back());
-  chain[6].localScale = {4, 4, 1};
+  chain[6].SetLocalScale({4, 4, 1});
   EXPECT_EQ(NodeAt(hits, {6.8f, 1.8f, 0}, mask), &chain.back());
   chain[3].active = false;
   EXPECT_EQ(NodeAt(hits, {5.2f, 0.2f, 0}, mask), nullptr);
@@ -292,14 +292,14 @@ TEST(HitTest, SeesAMoveMadeWhileManyOtherParentsCameAndWent) {
   under.SetParent(&still);
   std::vector<SceneNode> passing(40);
   SceneNode wanderer{"wanderer"};
-  wanderer.localPosition = {10, 0, 0};
+  wanderer.SetLocalPosition({10, 0, 0});
   HitTest hits;
   const int grid = LayerMask::NameToLayer("Grid");
   const LayerMask mask = LayerMask::GetMask({"Grid"});
   hits.Add(under, grid);
   hits.Add(wanderer, grid);  // probed first: a probe that hits it stops there
   EXPECT_EQ(NodeAt(hits, {0.2f, 0.2f, 0}, mask), &under);
-  still.localPosition = {3, 0, 0};
+  still.SetLocalPosition({3, 0, 0});
   for (SceneNode& parent : passing) {
     wanderer.SetParent(&parent);
     ASSERT_EQ(NodeAt(hits, {10.2f, 0.2f, 0}, mask), &wanderer);
@@ -331,7 +331,7 @@ TEST(HitTest, SeesChangesToTheChainsBoxesShare) {
   const LayerMask both = LayerMask::GetMask({"Grid", "UI"});
   for (std::size_t i = 0; i < cells.size(); ++i) {
     cells[i].SetParent(&loose[i % 3]);  // most boxes under a few parents, as on a board
-    cells[i].localPosition = {static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 1.0f, 0};
+    cells[i].SetLocalPosition({static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 1.0f, 0});
     hits.Add(cells[i], grid, {1.2f, 1.2f, 0});
   }
   int hitsSeen = 0;

@@ -70,8 +70,8 @@ TEST_F(SugarPictures, EachOverlayAndCountHasItsPictureInItsPlace) {
     SCOPED_TRACE(std::string(expected.sprite) + " from data " + std::to_string(expected.data));
     const Tile& tile = Sugar(expected.modifier, expected.data);
     EXPECT_EQ(tile.mainRender.sprite, expected.sprite);
-    EXPECT_EQ(tile.mainRender.localPosition, expected.position);
-    EXPECT_EQ(tile.mainRender.localScale, (Vec3{expected.scale, expected.scale, 1.0f}));
+    EXPECT_EQ(tile.mainRender.localPosition(), expected.position);
+    EXPECT_EQ(tile.mainRender.localScale(), (Vec3{expected.scale, expected.scale, 1.0f}));
     EXPECT_EQ(tile.sugar_scr != nullptr, expected.modifier == Modifier::color);
     // The overlay let it match until it was drawn.
     EXPECT_FALSE(tile.isHit);
