@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <stdexcept>
 
 #include "board/tile.h"
@@ -24,8 +25,10 @@ void BoardSnapshot::Take(const MapController& map) {
   const auto& grids = map.gridList;
   const GridPosition last = grids.empty() ? GridPosition{-1, -1} : grids.back()->gridPosition;
   if (last.column + 1 > kMaxColumns) throw std::length_error("a board too wide for the bots");
-  const bool sameShape = last.column + 1 == width_ && last.row + 1 == height_ &&
-                         grids.size() == static_cast<std::size_t>(width_ * height_);
+  if (grids.size() != static_cast<std::size_t>((last.column + 1) * (last.row + 1))) {
+    throw std::length_error("a board that is not a full rectangle");
+  }
+  const bool sameShape = last.column + 1 == width_ && last.row + 1 == height_;
   width_ = last.column + 1;
   height_ = last.row + 1;
   stride_ = width_ + 2;
@@ -43,37 +46,54 @@ void BoardSnapshot::Take(const MapController& map) {
   Row* members = members_.data();
   Row* testers = testers_.data();
   Row* marks = marks_.data();
+  const auto marksOf = [&](Mark mark, std::size_t row) -> Row& {
+    return marks[static_cast<std::size_t>(mark) * rows + row];
+  };
   std::uint32_t memberKinds = 0;
   std::uint32_t testedKinds = 0;
   bool anySensitive = false;
-  for (const auto& grid : grids) {
-    const std::size_t at = Index(At(*grid));
-    cells[at] = grid.get();
-    const Tile* piece = PieceOf(grid.get());
-    pieces[at] = piece;
-    keys[at] = MatchBoard::KeyOfPiece(piece);
-    if (piece == nullptr) continue;
-    const std::size_t row = RowIndex(grid->gridPosition.row + 1);
-    const Row bit = Row{1} << (grid->gridPosition.column + 1);
-    const auto mark = [&](Mark what) { marks[static_cast<std::size_t>(what) * rows + row] |= bit; };
-    if (piece->isSwappable && !piece->isMoving && !piece->isOnClearingProcess) mark(Mark::Free);
-    if (IsColorSpecial(*piece)) mark(Mark::ColorSpecial);
-    if (piece->isSpecialActivable) mark(Mark::Activable);
-    anySensitive = anySensitive || piece->isSensitive;
-    if (!piece->isHit) continue;
-    const std::size_t typeKind =
-        TileData::TILE_COLOR_COUNT + Checked(piece->tileData.tileType, TileData::TILE_TYPE_COUNT);
-    members[typeKind * rows + row] |= bit;
-    memberKinds |= 1u << typeKind;
-    std::size_t kind = typeKind;
-    if (piece->isColored) {
-      kind = Checked(piece->tileData.tileColor, TileData::TILE_COLOR_COUNT);
-      members[kind * rows + row] |= bit;
-      memberKinds |= 1u << kind;
-      mark(Mark::ColoredHit);
+  // The cells come in board order, a row at a time; a row's marks are
+  // gathered in hand and written once.
+  const std::unique_ptr<Grid>* next = grids.data();
+  for (int row = 0; row < height_; ++row) {
+    const std::size_t rowIndex = RowIndex(row + 1);
+    Row free = 0;
+    Row colorSpecial = 0;
+    Row activable = 0;
+    Row coloredHit = 0;
+    std::size_t at = Index(At(0, row));
+    Row bit = Row{1} << 1;
+    for (int column = 0; column < width_; ++column, ++at, ++next, bit <<= 1) {
+      Grid* cell = next->get();
+      cells[at] = cell;
+      const Tile* piece = PieceOf(cell);
+      pieces[at] = piece;
+      keys[at] = MatchBoard::KeyOfPiece(piece);
+      if (piece == nullptr) continue;
+      const auto when = [bit](bool set) { return set ? bit : Row{0}; };
+      free |= when(piece->isSwappable && !piece->isMoving && !piece->isOnClearingProcess);
+      colorSpecial |= when(IsColorSpecial(*piece));
+      activable |= when(piece->isSpecialActivable);
+      anySensitive |= piece->isSensitive;
+      if (!piece->isHit) continue;
+      const std::size_t typeKind =
+          TileData::TILE_COLOR_COUNT + Checked(piece->tileData.tileType, TileData::TILE_TYPE_COUNT);
+      members[typeKind * rows + rowIndex] |= bit;
+      memberKinds |= 1u << typeKind;
+      std::size_t kind = typeKind;
+      if (piece->isColored) {
+        kind = Checked(piece->tileData.tileColor, TileData::TILE_COLOR_COUNT);
+        members[kind * rows + rowIndex] |= bit;
+        memberKinds |= 1u << kind;
+        coloredHit |= bit;
+      }
+      testers[kind * rows + rowIndex] |= bit;
+      testedKinds |= 1u << kind;
     }
-    testers[kind * rows + row] |= bit;
-    testedKinds |= 1u << kind;
+    marksOf(Mark::Free, rowIndex) = free;
+    marksOf(Mark::ColorSpecial, rowIndex) = colorSpecial;
+    marksOf(Mark::Activable, rowIndex) = activable;
+    marksOf(Mark::ColoredHit, rowIndex) = coloredHit;
   }
   memberKinds_ = memberKinds;
   testedKinds_ = testedKinds;
@@ -105,7 +125,6 @@ void BoardSnapshot::ClearRows() {
   };
   clear(members_, memberKinds_);
   clear(testers_, testedKinds_);
-  std::fill(marks_.begin(), marks_.end(), Row{0});
 }
 
 }  // namespace orchard::sim

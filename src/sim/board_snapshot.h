@@ -103,7 +103,8 @@ class BoardSnapshot {
   static std::size_t RowIndex(int row) { return static_cast<std::size_t>(row + kRowMargin); }
   // A board of another shape: every table made afresh, border included.
   void Reset();
-  // A board of the same shape: every cell is written again, so only the rows need emptying.
+  // A board of the same shape: every cell and every row's marks are written
+  // again, so only the kinds' rows need emptying.
   void ClearRows();
 
   std::vector<Grid*> grids_;

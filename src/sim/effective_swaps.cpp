@@ -13,41 +13,53 @@ namespace {
 using Row = BoardSnapshot::Row;
 using Mark = BoardSnapshot::Mark;
 
-// Per side a piece comes from (the side of its new cell where it lay), the
-// cells of a row where a piece of one kind closes a shape on arriving: a run
-// of three, or with squares a 2x2 square, as ClosesRun and ClosesSquare count
-// them. The side it came from holds the other piece after the swap.
-struct Closing {
-  Row fromTop = 0;
-  Row fromBottom = 0;
+// The cells of a row where a piece of one kind closes a shape on arriving,
+// by the side of its new cell it comes from: a run of three, or with squares
+// a 2x2 square, as ClosesRun and ClosesSquare count them. The side it came
+// from holds the other piece after the swap, so no shape there counts.
+// `members` points at the row's members; column c lies at bit c + 1, so a
+// neighbour on the left is one bit lower. `square` is all ones when squares
+// count, none otherwise. Each side is asked only where some piece could come
+// from it, so each is worked out on its own.
+struct Sides {
   Row fromLeft = 0;
   Row fromRight = 0;
 };
 
-inline Closing ClosingIn(const BoardSnapshot& board, std::size_t kind, int row, bool squares) {
-  const BoardSnapshot::Row* members = board.Members(kind) + row;
-  // Column c lies at bit c + 1: a neighbour on the left is one bit lower.
+// Of a row next to the one arriving in: the cells whose neighbour on the
+// left is also a member (the corners of GameConstants::CORNER_ARRAY on that row).
+inline Row LeftPairs(Row next, Row square) { return next & (next << 1) & square; }
+
+inline Sides ArrivingFromASide(const Row* members, Row square) {
   const Row here = members[0];
   const Row above = members[1];
   const Row below = members[-1];
   const Row left = here << 1;
   const Row right = here >> 1;
-  const Row upRun = above & members[2];
-  const Row downRun = below & members[-2];
-  const Row vertical = upRun | (above & below) | downRun;
-  const Row leftRun = left & (here << 2);
-  const Row rightRun = right & (here >> 2);
-  const Row horizontal = leftRun | (left & right) | rightRun;
-  // The corners of GameConstants::CORNER_ARRAY.
-  const Row square = squares ? ~Row{0} : Row{0};
-  const Row topLeft = left & above & (above << 1) & square;
-  const Row topRight = right & above & (above >> 1) & square;
-  const Row bottomRight = right & below & (below >> 1) & square;
-  const Row bottomLeft = left & below & (below << 1) & square;
-  return {.fromTop = downRun | horizontal | bottomRight | bottomLeft,
-          .fromBottom = upRun | horizontal | topLeft | topRight,
-          .fromLeft = vertical | rightRun | topRight | bottomRight,
-          .fromRight = vertical | leftRun | topLeft | bottomLeft};
+  const Row vertical = (above & members[2]) | (above & below) | (below & members[-2]);
+  const Row cornerPairs = LeftPairs(above, square) | LeftPairs(below, square);
+  return {.fromLeft = vertical | (right & (right >> 1)) | (right & (cornerPairs >> 1)),
+          .fromRight = vertical | (left & (left << 1)) | (left & cornerPairs)};
+}
+
+inline Row Horizontal(Row here) {
+  const Row left = here << 1;
+  const Row right = here >> 1;
+  return (left & (left << 1)) | (left & right) | (right & (right >> 1));
+}
+
+inline Row ArrivingFromAbove(const Row* members, Row square) {
+  const Row here = members[0];
+  const Row below = members[-1];
+  const Row pairs = LeftPairs(below, square);
+  return (below & members[-2]) | Horizontal(here) | ((here << 1) & pairs) | ((here >> 1) & (pairs >> 1));
+}
+
+inline Row ArrivingFromBelow(const Row* members, Row square) {
+  const Row here = members[0];
+  const Row above = members[1];
+  const Row pairs = LeftPairs(above, square);
+  return (above & members[2]) | Horizontal(here) | ((here << 1) & pairs) | ((here >> 1) & (pairs >> 1));
 }
 
 }  // namespace
@@ -63,21 +75,21 @@ void FindEffectiveSwaps(const MapController& map, BoardSnapshot& board, std::vec
   for (std::uint32_t tested = board.TestedKinds(); tested != 0; tested &= tested - 1) {
     kinds[kindCount++] = static_cast<std::size_t>(std::countr_zero(tested));
   }
-  // Rows of the padded array, from the first row of cells up; `closing`
-  // holds each kind's for the current row.
-  std::array<Closing, BoardSnapshot::kKinds> closing;
-  for (std::size_t i = 0; i < kindCount; ++i) closing[i] = ClosingIn(board, kinds[i], 1, squares);
+  const Row square = squares ? ~Row{0} : Row{0};
+  // Rows of the padded array, from the first row of cells up.
   for (int row = 1; row <= board.Height(); ++row) {
     BoardSnapshot::PairsClosing pairs;
     for (std::size_t i = 0; i < kindCount; ++i) {
-      const Closing& here = closing[i];
-      const Closing above = ClosingIn(board, kinds[i], row + 1, squares);
-      const Row testers = board.Testers(kinds[i], row);
-      pairs.rightLow |= testers & (here.fromLeft >> 1);
-      pairs.rightHigh |= (testers >> 1) & here.fromRight;
-      pairs.upLow |= testers & above.fromBottom;
-      pairs.upHigh |= board.Testers(kinds[i], row + 1) & here.fromTop;
-      closing[i] = above;
+      const std::size_t kind = kinds[i];
+      const Row testers = board.Testers(kind, row);
+      const Row testersAbove = board.Testers(kind, row + 1);
+      const Row* members = board.Members(kind) + row;
+      if (testersAbove != 0) pairs.upHigh |= testersAbove & ArrivingFromAbove(members, square);
+      if (testers == 0) continue;
+      const Sides sides = ArrivingFromASide(members, square);
+      pairs.rightLow |= testers & (sides.fromLeft >> 1);
+      pairs.rightHigh |= (testers >> 1) & sides.fromRight;
+      pairs.upLow |= testers & ArrivingFromBelow(members + 1, square);
     }
     board.KeepClosing(row, pairs);
     // The first cells of the pairs that do something: with the cell on the right, and with the one above.
