@@ -124,8 +124,9 @@ void Grid::SetGridPosition(GridPosition position) { gridPosition = position; }
 void Grid::SetTile(Tile* piece, bool setInCenter) {
   tile = piece;
   if (piece != nullptr) {
-    // The piece stays where it is on screen until a move brings it in.
-    piece->node.SetParent(dynamicComponents, true);
+    // The piece stays where it is on screen until a move brings it in; one
+    // set in the centre need not be placed there first.
+    piece->node.SetParent(dynamicComponents, !setInCenter);
     piece->node.SetLocalScale(Vec3{1.0f, 1.0f, 1.0f});
     if (setInCenter) piece->node.SetLocalPosition(Vec3{});
     piece->grid = this;

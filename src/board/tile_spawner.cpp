@@ -276,20 +276,24 @@ float TileSpawner::SpawnSegment(std::span<Grid* const> group, Direction directio
     piece.SetTileData(mapController->tileManager->GetTileData(spawner));
     DrawTile(piece);
     AnnounceCreated(piece);
-    cell.SetTile(&piece, false);
+    // Every piece enters one cell beyond the spawner, one after another.
+    const int train = size - k + started;
+    const bool throughPortal = portalAt >= 0 && k <= portalAt;
+    const int rows = entryRow - cell.gridPosition.row;
+    const float wait = static_cast<float>(train - rows) * step;
+    // One that enters at once is put at the spawner by its move; only one
+    // that waits stays where it is on screen meanwhile.
+    const bool entersAtOnce = direction != Direction::CENTER && !throughPortal && wait <= 0.0f;
+    cell.SetTile(&piece, entersAtOnce);
     session_.trace.Emit("spawned", [&](Json& line) { AddPieceFields(line, cell, piece.tileData); });
 
     float duration = 0.0f;
     if (direction == Direction::CENTER) {
       duration = kGrowSlideTime + cell.MoveTileToCenter(kGrowSlideTime, MoveFinishType::GROW, &landings);
     } else {
-      // Every piece enters one cell beyond the spawner, one after another.
       const Vec3 start = Offset(cell, spawner) - Grid::GetMapStepWithDirection(direction);
-      const int train = size - k + started;
-      if (portalAt < 0 || k > portalAt) {
-        const int rows = entryRow - cell.gridPosition.row;
+      if (!throughPortal) {
         const float slide = static_cast<float>(rows) * step;
-        const float wait = static_cast<float>(train - rows) * step;
         cell.MoveTileFromSpawner(start, wait, slide, MoveFinishType::BOUNCE, k == skyLine, &landings);
         duration = wait + slide;
       } else {
