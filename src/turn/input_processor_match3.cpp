@@ -86,12 +86,20 @@ bool InputProcessorMatch3::ProcessSwap(Grid* grid1, Grid* grid2) {
   return r1 || r2;
 }
 
-bool InputProcessorMatch3::CascadeAt(Grid* cell, int at) {
-  if (board_.KnownWithoutMatch(at)) return false;
-  // Most cells start no match: the board as read tells, without the full search.
+// Inline: a cascade asks every cell not known to hold no match, and most start none.
+[[gnu::always_inline]] inline bool InputProcessorMatch3::CascadeAt(Grid* cell, int at) {
+  // The board as read tells, without the full search, whether the cell may start a match.
   const std::optional<MatchBoard::Match> starter = board_.StarterAsRead(at);
   const BoardAsRead asRead(board_);
-  if (!starter || !MayMatch(asRead, *starter, at) || !MatchAt(cell, at, false, Direction::UNKNOWN)) {
+  if (!starter || !MayMatch(asRead, *starter, at)) {
+    board_.FoundNoMatch(at);
+    return false;
+  }
+  return MatchFoundAsRead(cell, at);
+}
+
+bool InputProcessorMatch3::MatchFoundAsRead(Grid* cell, int at) {
+  if (!MatchAt<ShapeLook::Skipped>(cell, at, false, Direction::UNKNOWN)) {
     board_.FoundNoMatch(at);
     return false;
   }
@@ -104,7 +112,8 @@ bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGri
   board_.ReadAll();
   for (Grid* cell : needCheckGrids) {
     if (cell == nullptr || cell->IsHole()) continue;
-    if (CascadeAt(cell, board_.IndexOf(cell))) any = true;
+    const int at = board_.IndexOf(cell);
+    if (!board_.KnownWithoutMatch(at) && CascadeAt(cell, at)) any = true;
   }
   return any;
 }
@@ -127,10 +136,11 @@ MatchInfo InputProcessorMatch3::FindMatchInfoAt(Grid* grid, std::vector<Grid*>& 
   return SearchAt(grid, board_.IndexOf(grid), matchedCells);
 }
 
+template <ShapeLook look>
 MatchInfo InputProcessorMatch3::SearchAt(Grid* grid, int at, std::vector<Grid*>& matchedCells) {
   const Tile* origin = PieceOf(grid);
   if (origin == nullptr || !origin->isHit) return {};
-  return SearchMatch(board_, MatchBoard::MatchOf(*origin), at, matchedCells,
+  return SearchMatch<look>(board_, MatchBoard::MatchOf(*origin), at, matchedCells,
                      {findMatchTempList, addMagnetList, match2x2List});
 }
 
@@ -156,13 +166,14 @@ bool InputProcessorMatch3::ActiveMatchProcessAt(Grid* grid, bool swapGem, Direct
   return MatchAt(grid, board_.IndexOf(grid), swapGem, swapDirection);
 }
 
+template <ShapeLook look>
 bool InputProcessorMatch3::MatchAt(Grid* grid, int at, bool swapGem, Direction swapDirection) {
   Tile* piece = grid != nullptr ? grid->GetTile() : nullptr;
   if (piece == nullptr || (piece->isMoving && !swapGem) || piece->isOnClearingProcess || piece->isTransforming) {
     return false;
   }
   matchedList.clear();
-  const MatchInfo info = SearchAt(grid, at, matchedList);
+  const MatchInfo info = SearchAt<look>(grid, at, matchedList);
 
   if (info.hitMatch2x2) {
     matchedList.push_back(grid);

@@ -43,12 +43,17 @@ class InputProcessorMatch3 : public IGameInputProcessor {
 
  private:
   // ActiveMatchProcessAt and FindMatchInfoAt on the board as last read, for
-  // the cell of that index.
+  // the cell of that index; a caller that has looked for a shape already may skip the look.
+  template <ShapeLook look = ShapeLook::First>
   bool MatchAt(Grid* grid, int at, bool swapGem, Direction swapDirection);
+  template <ShapeLook look = ShapeLook::First>
   MatchInfo SearchAt(Grid* grid, int at, std::vector<Grid*>& matchedCells);
-  // A cascade's step at the cell of that index, on the board as last read:
-  // true when it matched there, and the board has been read again.
+  // A cascade's step at the cell of that index, not known to hold no match,
+  // on the board as last read: true when it matched there, and the board has
+  // been read again.
   bool CascadeAt(Grid* cell, int at);
+  // The same, once the board as read shows a shape through the cell.
+  bool MatchFoundAsRead(Grid* cell, int at);
   // A cell of the match other than its centre: it flies into the centre's
   // piece when that was upgraded, and is executed.
   void ExecuteMember(Grid* cell, Tile* centrePiece, bool upgraded);

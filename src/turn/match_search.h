@@ -64,8 +64,9 @@ bool Contains(const std::vector<Listed>& cells, const Listed& cell) {
 
 // A run of three through the cell `at` on either axis, or a square with it in
 // a corner. Without one the full search finds nothing; most cells have none.
+// Inlined: a cascade asks it of most cells it checks.
 template <typename Board>
-bool MayMatch(Board& board, MatchBoard::Match match, typename Board::Cell at) {
+[[gnu::always_inline]] inline bool MayMatch(Board& board, MatchBoard::Match match, typename Board::Cell at) {
   const auto joins = [&](typename Board::Cell cell) { return board.Joins(match, cell); };
   // Runs and squares all start at a side; each side is asked once.
   const auto top = board.Neighbour(at, Direction::TOP);
