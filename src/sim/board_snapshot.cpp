@@ -43,27 +43,27 @@ void BoardSnapshot::Take(const MapController& map) {
   Grid** cells = grids_.data();
   const Tile** pieces = pieces_.data();
   std::uint32_t* keys = keys_.data();
-  Row* members = members_.data();
-  Row* testers = testers_.data();
   Row* marks = marks_.data();
   const auto marksOf = [&](Mark mark, std::size_t row) -> Row& {
     return marks[static_cast<std::size_t>(mark) * rows + row];
   };
-  std::uint32_t memberKinds = 0;
   std::uint32_t testedKinds = 0;
   bool anySensitive = false;
   // The cells come in board order, a row at a time; a row's marks are
   // gathered in hand and written once.
   const std::unique_ptr<Grid>* next = grids.data();
+  const int width = width_;
   for (int row = 0; row < height_; ++row) {
     const std::size_t rowIndex = RowIndex(row + 1);
+    Row* members = &members_[rowIndex * kKinds];
+    Row* testers = &testers_[rowIndex * kKinds];
     Row free = 0;
     Row colorSpecial = 0;
     Row activable = 0;
     Row coloredHit = 0;
     std::size_t at = Index(At(0, row));
     Row bit = Row{1} << 1;
-    for (int column = 0; column < width_; ++column, ++at, ++next, bit <<= 1) {
+    for (int column = 0; column < width; ++column, ++at, ++next, bit <<= 1) {
       Grid* cell = next->get();
       cells[at] = cell;
       const Tile* piece = PieceOf(cell);
@@ -76,18 +76,14 @@ void BoardSnapshot::Take(const MapController& map) {
       activable |= when(piece->isSpecialActivable);
       anySensitive |= piece->isSensitive;
       if (!piece->isHit) continue;
-      const std::size_t typeKind =
-          TileData::TILE_COLOR_COUNT + Checked(piece->tileData.tileType, TileData::TILE_TYPE_COUNT);
-      members[typeKind * rows + rowIndex] |= bit;
-      memberKinds |= 1u << typeKind;
-      std::size_t kind = typeKind;
+      std::size_t kind = TileData::TILE_COLOR_COUNT + Checked(piece->tileData.tileType, TileData::TILE_TYPE_COUNT);
+      members[kind] |= bit;
       if (piece->isColored) {
         kind = Checked(piece->tileData.tileColor, TileData::TILE_COLOR_COUNT);
-        members[kind * rows + rowIndex] |= bit;
-        memberKinds |= 1u << kind;
+        members[kind] |= bit;
         coloredHit |= bit;
       }
-      testers[kind * rows + rowIndex] |= bit;
+      testers[kind] |= bit;
       testedKinds |= 1u << kind;
     }
     marksOf(Mark::Free, rowIndex) = free;
@@ -95,7 +91,6 @@ void BoardSnapshot::Take(const MapController& map) {
     marksOf(Mark::Activable, rowIndex) = activable;
     marksOf(Mark::ColoredHit, rowIndex) = coloredHit;
   }
-  memberKinds_ = memberKinds;
   testedKinds_ = testedKinds;
   anySensitive_ = anySensitive;
 }
@@ -105,8 +100,8 @@ void BoardSnapshot::Reset() {
   grids_.assign(size, nullptr);
   pieces_.assign(size, nullptr);
   keys_.assign(size, 0);
-  members_.assign(kKinds * RowStride(), 0);
-  testers_.assign(kKinds * RowStride(), 0);
+  members_.assign(RowStride() * kKinds, 0);
+  testers_.assign(RowStride() * kKinds, 0);
   marks_.assign(static_cast<std::size_t>(Mark::Count) * RowStride(), 0);
   closing_.assign(static_cast<std::size_t>(height_ + 2), PairsClosing{});
   for (int dir = 0; dir < Grid::DIR_NUM; ++dir) {
@@ -116,15 +111,11 @@ void BoardSnapshot::Reset() {
 }
 
 void BoardSnapshot::ClearRows() {
-  const std::size_t rows = RowStride();
-  const auto clear = [rows](std::vector<Row>& table, std::uint32_t kinds) {
-    for (; kinds != 0; kinds &= kinds - 1) {
-      const auto start = table.begin() + static_cast<std::ptrdiff_t>(std::countr_zero(kinds) * rows);
-      std::fill(start, start + static_cast<std::ptrdiff_t>(rows), Row{0});
-    }
-  };
-  clear(members_, memberKinds_);
-  clear(testers_, testedKinds_);
+  // The rows of cells only: the border and the margins stay empty.
+  const auto first = static_cast<std::ptrdiff_t>(RowIndex(1) * kKinds);
+  const auto end = static_cast<std::ptrdiff_t>(RowIndex(height_ + 1) * kKinds);
+  std::fill(members_.begin() + first, members_.begin() + end, Row{0});
+  std::fill(testers_.begin() + first, testers_.begin() + end, Row{0});
 }
 
 }  // namespace orchard::sim

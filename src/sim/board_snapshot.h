@@ -65,12 +65,14 @@ class BoardSnapshot {
   }
 
   // Rows of the padded array, 0 and Height() + 1 the border; kRowMargin more
-  // on either side hold nothing. The cells of each row whose piece the kind's
-  // test accepts (SameKind), as an array indexed by row.
+  // on either side hold nothing. The cells of a row whose piece the kind's
+  // test accepts (SameKind).
   static constexpr int kRowMargin = 2;
-  const Row* Members(std::size_t kind) const { return &members_[kind * RowStride() + kRowMargin]; }
+  // The kind's members of a row, where the rows above and below lie kKinds
+  // away: a walk over rows of one kind steps that far.
+  const Row* Members(std::size_t kind, int row) const { return &members_[RowIndex(row) * kKinds + kind]; }
   // The cells of a row whose piece tests others by the kind.
-  Row Testers(std::size_t kind, int row) const { return testers_[kind * RowStride() + RowIndex(row)]; }
+  Row Testers(std::size_t kind, int row) const { return testers_[RowIndex(row) * kKinds + kind]; }
   // The cells of a row whose piece is so marked.
   Row Marked(Mark mark, int row) const {
     return marks_[static_cast<std::size_t>(mark) * RowStride() + RowIndex(row)];
@@ -104,21 +106,21 @@ class BoardSnapshot {
   // A board of another shape: every table made afresh, border included.
   void Reset();
   // A board of the same shape: every cell and every row's marks are written
-  // again, so only the kinds' rows need emptying.
+  // again, so only the kinds' rows of cells need emptying.
   void ClearRows();
 
   std::vector<Grid*> grids_;
   std::vector<const Tile*> pieces_;
   std::vector<std::uint32_t> keys_;
-  // Per kind (or mark) and row, margins included.
+  // Per row and kind, margins included: a row's kinds lie together.
   std::vector<Row> members_;
   std::vector<Row> testers_;
+  // Per mark and row, margins included.
   std::vector<Row> marks_;
   std::vector<PairsClosing> closing_;  // per row of the padded array
   bool closingKept_ = false;
-  // Bit k for the kinds some piece tests by, and those with any members.
+  // Bit k for the kinds some piece tests by.
   std::uint32_t testedKinds_ = 0;
-  std::uint32_t memberKinds_ = 0;
   bool anySensitive_ = false;
   static_assert(kKinds <= 32);
   std::array<int, Grid::DIR_NUM> step_{};

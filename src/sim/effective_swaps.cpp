@@ -17,50 +17,55 @@ using Mark = BoardSnapshot::Mark;
 // by the side of its new cell it comes from: a run of three, or with squares
 // a 2x2 square, as ClosesRun and ClosesSquare count them. The side it came
 // from holds the other piece after the swap, so no shape there counts.
-// `members` points at the row's members; column c lies at bit c + 1, so a
-// neighbour on the left is one bit lower. `square` is all ones when squares
-// count, none otherwise. Each side is asked only where some piece could come
-// from it, so each is worked out on its own.
-struct Sides {
-  Row fromLeft = 0;
-  Row fromRight = 0;
+// Column c lies at bit c + 1, so a neighbour on the left is one bit lower.
+// `square` is all ones when squares count, none otherwise. Each side is asked
+// only where some piece could come from it, so each is worked out on its own.
+class Arrivals {
+ public:
+  Arrivals(const BoardSnapshot& board, std::size_t kind, int row, Row square)
+      : Arrivals(board.Members(kind, row), square) {}
+
+  struct Sides {
+    Row fromLeft = 0;
+    Row fromRight = 0;
+  };
+  Sides FromASide() const {
+    const Row here = Members(0);
+    const Row above = Members(1);
+    const Row below = Members(-1);
+    const Row left = here << 1;
+    const Row right = here >> 1;
+    const Row vertical = (above & Members(2)) | (above & below) | (below & Members(-2));
+    const Row cornerPairs = LeftPairs(above) | LeftPairs(below);
+    return {.fromLeft = vertical | (right & (right >> 1)) | (right & (cornerPairs >> 1)),
+            .fromRight = vertical | (left & (left << 1)) | (left & cornerPairs)};
+  }
+  Row FromAbove() const { return Across(-1, -2); }
+  // Into the row above this one.
+  Row FromBelowIntoAbove() const { return Arrivals(&Members(1), square_).Across(1, 2); }
+
+ private:
+  Arrivals(const Row* members, Row square) : members_(members), square_(square) {}
+  static constexpr auto kRowApart = static_cast<std::ptrdiff_t>(BoardSnapshot::kKinds);
+  const Row& Members(int offset) const { return members_[offset * kRowApart]; }
+  // Of a row next to the one arriving in: the cells whose neighbour on the
+  // left is also a member (the corners of GameConstants::CORNER_ARRAY on that row).
+  Row LeftPairs(Row next) const { return next & (next << 1) & square_; }
+  // From the row `near` away: a run on the axis across it, or one along the
+  // far side, or a square with the near row.
+  Row Across(int near, int far) const {
+    const Row here = Members(0);
+    const Row beside = Members(near);
+    const Row left = here << 1;
+    const Row right = here >> 1;
+    const Row pairs = LeftPairs(beside);
+    return (beside & Members(far)) | (left & (left << 1)) | (left & right) | (right & (right >> 1)) |
+           (left & pairs) | (right & (pairs >> 1));
+  }
+
+  const Row* members_;  // of the row arrived in
+  Row square_;
 };
-
-// Of a row next to the one arriving in: the cells whose neighbour on the
-// left is also a member (the corners of GameConstants::CORNER_ARRAY on that row).
-inline Row LeftPairs(Row next, Row square) { return next & (next << 1) & square; }
-
-inline Sides ArrivingFromASide(const Row* members, Row square) {
-  const Row here = members[0];
-  const Row above = members[1];
-  const Row below = members[-1];
-  const Row left = here << 1;
-  const Row right = here >> 1;
-  const Row vertical = (above & members[2]) | (above & below) | (below & members[-2]);
-  const Row cornerPairs = LeftPairs(above, square) | LeftPairs(below, square);
-  return {.fromLeft = vertical | (right & (right >> 1)) | (right & (cornerPairs >> 1)),
-          .fromRight = vertical | (left & (left << 1)) | (left & cornerPairs)};
-}
-
-inline Row Horizontal(Row here) {
-  const Row left = here << 1;
-  const Row right = here >> 1;
-  return (left & (left << 1)) | (left & right) | (right & (right >> 1));
-}
-
-inline Row ArrivingFromAbove(const Row* members, Row square) {
-  const Row here = members[0];
-  const Row below = members[-1];
-  const Row pairs = LeftPairs(below, square);
-  return (below & members[-2]) | Horizontal(here) | ((here << 1) & pairs) | ((here >> 1) & (pairs >> 1));
-}
-
-inline Row ArrivingFromBelow(const Row* members, Row square) {
-  const Row here = members[0];
-  const Row above = members[1];
-  const Row pairs = LeftPairs(above, square);
-  return (above & members[2]) | Horizontal(here) | ((here << 1) & pairs) | ((here >> 1) & (pairs >> 1));
-}
 
 }  // namespace
 
@@ -83,13 +88,13 @@ void FindEffectiveSwaps(const MapController& map, BoardSnapshot& board, std::vec
       const std::size_t kind = kinds[i];
       const Row testers = board.Testers(kind, row);
       const Row testersAbove = board.Testers(kind, row + 1);
-      const Row* members = board.Members(kind) + row;
-      if (testersAbove != 0) pairs.upHigh |= testersAbove & ArrivingFromAbove(members, square);
+      const Arrivals arrivals(board, kind, row, square);
+      if (testersAbove != 0) pairs.upHigh |= testersAbove & arrivals.FromAbove();
       if (testers == 0) continue;
-      const Sides sides = ArrivingFromASide(members, square);
+      const Arrivals::Sides sides = arrivals.FromASide();
       pairs.rightLow |= testers & (sides.fromLeft >> 1);
       pairs.rightHigh |= (testers >> 1) & sides.fromRight;
-      pairs.upLow |= testers & ArrivingFromBelow(members + 1, square);
+      pairs.upLow |= testers & arrivals.FromBelowIntoAbove();
     }
     board.KeepClosing(row, pairs);
     // The first cells of the pairs that do something: with the cell on the right, and with the one above.
