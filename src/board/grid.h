@@ -34,6 +34,9 @@ class Grid {
   ~Grid();
   Grid(const Grid&) = delete;
   Grid& operator=(const Grid&) = delete;
+  // A cell may live in its board's CellBlock; its memory notes where (cell_block.cpp).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory);
 
   // The cell itself, its background, its outline pieces, and the two content
   // containers with their pictures. A belt hands containers from cell to

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/cell_block.h"
 #include "board/grid.h"
 #include "board/grid_pictures.h"
 #include "platform/session.h"
@@ -39,16 +40,31 @@ bool Inside(int colNumber, int rowNumber, int px, int py) {
 }  // namespace
 
 std::unique_ptr<Grid> GridSpawner::CreateNewGrid(SceneNode* parent, Vec3 position, int mainSpriteGridIndex) {
-  if (mainSpriteGridIndex < 0 || static_cast<std::size_t>(mainSpriteGridIndex) >= mainSpriteGrid.size()) {
-    session_.log.LogError("CreateNewGrid: no cell background " + std::to_string(mainSpriteGridIndex));
-    return nullptr;
-  }
+  if (!HasBackground(mainSpriteGridIndex)) return nullptr;
   auto grid = std::make_unique<Grid>(session_);
-  grid->node.SetParent(parent);
-  grid->node.SetLocalScale(Vec3{1.0f, 1.0f, 1.0f});
-  grid->node.SetLocalPosition(position);
-  grid->mainRender.sprite = mainSpriteGrid[static_cast<std::size_t>(mainSpriteGridIndex)];
+  PlaceGrid(*grid, parent, position, mainSpriteGridIndex);
   return grid;
+}
+
+std::unique_ptr<Grid> GridSpawner::CreateNewGrid(CellBlock& block, SceneNode* parent, Vec3 position,
+                                                 int mainSpriteGridIndex) {
+  if (!HasBackground(mainSpriteGridIndex)) return nullptr;
+  std::unique_ptr<Grid> grid = block.NewGrid(session_);
+  PlaceGrid(*grid, parent, position, mainSpriteGridIndex);
+  return grid;
+}
+
+bool GridSpawner::HasBackground(int mainSpriteGridIndex) const {
+  if (mainSpriteGridIndex >= 0 && static_cast<std::size_t>(mainSpriteGridIndex) < mainSpriteGrid.size()) return true;
+  session_.log.LogError("CreateNewGrid: no cell background " + std::to_string(mainSpriteGridIndex));
+  return false;
+}
+
+void GridSpawner::PlaceGrid(Grid& grid, SceneNode* parent, Vec3 position, int mainSpriteGridIndex) const {
+  grid.node.SetParent(parent);
+  grid.node.SetLocalScale(Vec3{1.0f, 1.0f, 1.0f});
+  grid.node.SetLocalPosition(position);
+  grid.mainRender.sprite = mainSpriteGrid[static_cast<std::size_t>(mainSpriteGridIndex)];
 }
 
 void GridSpawner::CreateGridConnectedList(Grid& grid, std::vector<Grid*>& gridArray, int width, int height, int px,

@@ -12,6 +12,7 @@
 
 namespace orchard {
 
+class CellBlock;
 class Grid;
 class SceneNode;
 class Session;
@@ -44,6 +45,8 @@ class GridSpawner {
   // A cell under `parent` at local `position` with background `mainSpriteGridIndex`;
   // none (and a log line) for a background that does not exist.
   std::unique_ptr<Grid> CreateNewGrid(SceneNode* parent, Vec3 position, int mainSpriteGridIndex);
+  // The same, in the next room of `block`.
+  std::unique_ptr<Grid> CreateNewGrid(CellBlock& block, SceneNode* parent, Vec3 position, int mainSpriteGridIndex);
 
   // `gridArray` is column-major, colNumber x rowNumber: entry px * rowNumber + py.
   static void CreateGridConnectedList(Grid& grid, std::vector<Grid*>& gridArray, int width, int height, int px, int py);
@@ -58,6 +61,10 @@ class GridSpawner {
   void SetGridStaticRender(Grid& grid);
 
  private:
+  // Logs a background that does not exist.
+  bool HasBackground(int mainSpriteGridIndex) const;
+  void PlaceGrid(Grid& grid, SceneNode* parent, Vec3 position, int mainSpriteGridIndex) const;
+
   Session& session_;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/border_painter.h"
+#include "board/cell_block.h"
 #include "board/grid.h"
 #include "board/grid_spawner.h"
 #include "board/map_utilities.h"
@@ -128,12 +129,13 @@ void MapBuilding::CreateGridContainer(int width, int height) {
   gridList.clear();
   gridList.reserve(static_cast<std::size_t>(width_ * height_));
   std::vector<Grid*> gridArray(static_cast<std::size_t>(width_ * height_), nullptr);
+  CellBlock block(static_cast<std::size_t>(width_ * height_));
   const float centreColumn = static_cast<float>(width_ - 1) * 0.5f;
   const float centreRow = static_cast<float>(height_ - 1) * 0.5f;
   for (int row = 0; row < height_; ++row) {
     for (int column = 0; column < width_; ++column) {
       const Vec3 position{static_cast<float>(column) - centreColumn, static_cast<float>(row) - centreRow, 0.0f};
-      std::unique_ptr<Grid> grid = gridSpawner->CreateNewGrid(&gridContainer, position, (row + column) % 2);
+      std::unique_ptr<Grid> grid = gridSpawner->CreateNewGrid(block, &gridContainer, position, (row + column) % 2);
       grid->SetGridPosition({row, column});
       GridSpawner::CreateGridConnectedList(*grid, gridArray, width_, height_, column, row);
       gridList.push_back(std::move(grid));
