@@ -80,6 +80,9 @@ class Tile {
   void UpdateTileDisplay(std::string_view color = {});
   void SetTileActive(bool enable);
   void SetMainRender(std::string_view sprite);
+  // A name kept as a string is copied in whole, which is cheaper than a
+  // replace: most pieces are drawn from such names.
+  void SetMainRender(const std::string& sprite) { mainRender.sprite = sprite; }
   // The parts joined by "_", written over the old name without a new string:
   // the starting board's re-roll names pictures thousands of times a game.
   void SetMainRender(std::initializer_list<std::string_view> parts);
