@@ -186,10 +186,12 @@ std::size_t HeapInUse() { return mallinfo2().uordblks; }
 void BM_SessionMemory(benchmark::State& state) {
   std::size_t opened = 0;
   std::size_t ended = 0;
+  // Read before the first measure: the levels are shared by every game, not held by a session.
+  const std::vector<Contance>& levels = ReadLevels();
   for (auto _ : state) {
     for (std::size_t i = 0; i < Levels().size(); ++i) {
       const std::size_t before = HeapInUse();
-      HeadlessGame game(ReadLevels()[i], {.seed = 1, .levelNumber = Levels()[i].number});
+      HeadlessGame game(levels[i], {.seed = 1, .levelNumber = Levels()[i].number});
       game.session.log.SetKeepLines(false);
       game.Start();
       game.session.Run(3.0f, 0.0f);

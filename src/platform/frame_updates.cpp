@@ -24,22 +24,7 @@ void FrameUpdates::Remove(const void* owner) {
   }
 }
 
-std::optional<double> FrameUpdates::NextWakeTime() const {
-  std::optional<double> next;
-  for (const auto& entry : entries_) {
-    if (entry.removed || !entry.wake) continue;
-    const std::optional<double> wake = entry.wake();
-    if (wake && (!next || *wake < *next)) next = wake;
-  }
-  return next;
-}
-
-void FrameUpdates::Run(float dt) {
-  running_ = true;
-  for (const Entry& entry : entries_) {
-    if (!entry.removed && entry.update) entry.update(dt);
-  }
-  running_ = false;
+void FrameUpdates::Settle() {
   if (removed_) {
     removed_ = false;
     std::erase_if(entries_, [](const Entry& e) { return e.removed; });

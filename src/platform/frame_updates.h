@@ -17,9 +17,25 @@ class FrameUpdates {
 
   void Add(const void* owner, Update update, Wake wake = nullptr);
   void Remove(const void* owner);
-  void Run(float dt);
+  // Runs twice a frame, event-driven: inline, with the rare list changes apart.
+  void Run(float dt) {
+    running_ = true;
+    for (const Entry& entry : entries_) {
+      if (!entry.removed && entry.update) entry.update(dt);
+    }
+    running_ = false;
+    if (removed_ || !joining_.empty()) Settle();
+  }
   bool Empty() const { return entries_.empty() && joining_.empty(); }
-  std::optional<double> NextWakeTime() const;
+  std::optional<double> NextWakeTime() const {
+    std::optional<double> next;
+    for (const Entry& entry : entries_) {
+      if (entry.removed || !entry.wake) continue;
+      const std::optional<double> wake = entry.wake();
+      if (wake && (!next || *wake < *next)) next = wake;
+    }
+    return next;
+  }
 
  private:
   struct Entry {
@@ -31,6 +47,9 @@ class FrameUpdates {
   // Nothing touches the list while it runs, so each update is called where it
   // is: components that join wait aside until the frame is over, and those
   // that leave are only marked.
+  // Drops the entries that left during a frame and lets in those that joined.
+  void Settle();
+
   std::vector<Entry> entries_;
   std::vector<Entry> joining_;
   bool running_ = false;

@@ -3,6 +3,7 @@
 // anything left?" far more often than owners come and go: open addressing
 // on the address. Owners stay listed once seen; their count falls to zero.
 // Adding hands back the owner's handle, so taking a task off needs no lookup.
+// Owners are never null.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,31 +14,32 @@ class OwnerCounts {
  public:
   using Handle = std::uint32_t;
 
+  OwnerCounts();
+
   Handle Add(const void* owner) {
     // Mostly the owner sits at its home slot already.
-    if (!entries_.empty()) {
-      const Entry& home = entries_[Home(owner)];
-      if (home.owner == owner) {
-        ++counts_[home.handle];
-        return home.handle;
-      }
+    const Handle home = slots_[Home(owner)];
+    if (owners_[home].owner == owner) {
+      ++owners_[home].count;
+      return home;
     }
     return AddElsewhere(owner);
   }
-  void Remove(Handle handle) { --counts_[handle]; }
+  void Remove(Handle handle) { --owners_[handle].count; }
   std::uint32_t Count(const void* owner) const {
-    if (entries_.empty()) return 0;
-    const Entry& home = entries_[Home(owner)];
-    if (home.owner == owner) return counts_[home.handle];
-    if (home.owner == nullptr) return 0;
+    const Handle home = slots_[Home(owner)];
+    if (owners_[home].owner == owner) return owners_[home].count;
+    if (home == kNoOwner) return 0;
     return CountElsewhere(owner);
   }
 
  private:
-  struct Entry {
-    const void* owner = nullptr;
-    Handle handle = 0;
+  struct Owner {
+    const void* owner;
+    std::uint32_t count;
   };
+  // An empty slot names the first entry, which stands for no owner: no address matches it.
+  static constexpr Handle kNoOwner = 0;
   std::size_t Home(const void* owner) const {
     // Fibonacci hashing: the top bits of the product spread aligned addresses.
     const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(owner));
@@ -49,8 +51,9 @@ class OwnerCounts {
   std::uint32_t CountElsewhere(const void* owner) const;
   void Grow();
 
-  std::vector<std::uint32_t> counts_;  // by handle, in the order owners were first seen
-  std::vector<Entry> entries_;         // a power of two long, at most half full
+  // Slots hold handles, so the table stays small: a power of two long, at most half taken.
+  std::vector<Handle> slots_;
+  std::vector<Owner> owners_;  // by handle, in the order owners were first seen
   int shift_ = 64;
 };
 

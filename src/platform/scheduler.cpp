@@ -14,14 +14,14 @@ inline TaskId Scheduler::NewTask(const void* owner) {
   } else {
     slot = static_cast<std::uint32_t>(tasks_.size());
     tasks_.emplace_back();
+    calls_.emplace_back();
   }
   Task& task = tasks_[slot];
-  ++task.generation;
-  task.live = true;
+  const std::uint32_t generation = ++task.generation;
   task.owner = owner;
   if (owner != nullptr) task.ownerHandle = ownerTasks_.Add(owner);
   ++live_;
-  return IdOf(slot, task.generation);
+  return IdOf(slot, generation);
 }
 
 Scheduler::Task* Scheduler::Find(TaskId id) { return IsLive(id) ? &tasks_[SlotOf(id)] : nullptr; }
@@ -31,10 +31,9 @@ const Scheduler::Task* Scheduler::Find(TaskId id) const { return const_cast<Sche
 inline void Scheduler::Release(std::uint32_t slot) {
   Task& task = tasks_[slot];
   if (task.owner != nullptr) ownerTasks_.Remove(task.ownerHandle);
-  task.live = false;
-  task.owner = nullptr;
+  ++task.generation;
   // Mostly nothing is left: a call that runs is moved out first.
-  if (task.named || task.call || task.routine) DropLeftovers(slot);
+  if (task.named || task.routine || calls_[slot]) DropLeftovers(slot);
   --live_;
   free_.push_back(slot);
 }
@@ -42,13 +41,13 @@ inline void Scheduler::Release(std::uint32_t slot) {
 void Scheduler::DropLeftovers(std::uint32_t slot) {
   Task& task = tasks_[slot];
   if (task.named) {
-    const TaskId id = IdOf(slot, task.generation);
+    const TaskId id = IdOf(slot, task.generation - 1);  // the task's, marked dead since
     const auto named = std::find_if(names_.begin(), names_.end(), [id](const Named& entry) { return entry.id == id; });
     if (named != names_.end()) names_.erase(named);
     task.named = false;
   }
-  task.call = nullptr;
-  task.routine.reset();
+  calls_[slot] = nullptr;
+  tasks_[slot].routine.reset();
 }
 
 void Scheduler::Enqueue(TaskId id, double time) { queue_.Push(time, id); }
@@ -56,7 +55,7 @@ void Scheduler::Enqueue(TaskId id, double time) { queue_.Push(time, id); }
 Callback& Scheduler::NewCall(float delay, const void* owner, TaskId& id) {
   id = NewTask(owner);
   Enqueue(id, clock_.Now() + static_cast<double>(std::max(delay, 0.0f)));
-  return tasks_[SlotOf(id)].call;
+  return calls_[SlotOf(id)];
 }
 
 TaskId Scheduler::Invoke(const void* owner, std::string name, float delay, Callback call) {
@@ -107,7 +106,7 @@ void Scheduler::CancelSlot(std::uint32_t slot) { Release(slot); }
 
 void Scheduler::CancelOwned(const void* owner) {
   for (std::uint32_t slot = 0; slot < tasks_.size(); ++slot) {
-    if (tasks_[slot].live && tasks_[slot].owner == owner) Release(slot);
+    if (IsLiveGeneration(tasks_[slot].generation) && tasks_[slot].owner == owner) Release(slot);
   }
 }
 
@@ -151,13 +150,13 @@ void Scheduler::RunPending() {
   while (!queue_.Empty() && queue_.Front().time <= now) {
     const TaskId id = queue_.Front().id;
     queue_.PopFront();
-    Task* task = Find(id);
-    if (task == nullptr) continue;  // cancelled
-    if (task->routine) {
+    if (!IsLive(id)) continue;  // cancelled
+    const std::uint32_t slot = SlotOf(id);
+    if (tasks_[slot].routine) {
       Resume(id);
     } else {
-      Callback call = std::move(task->call);
-      Release(SlotOf(id));
+      Callback call = std::move(calls_[slot]);
+      Release(slot);
       call();
     }
   }

@@ -112,14 +112,13 @@ class Scheduler {
     std::uint64_t pollFrame = 0;
   };
   // Tasks live in reused slots; an id is the slot and the slot's generation,
-  // so an id stays dead once its task has run or been cancelled.
+  // so an id stays dead once its task has run or been cancelled. A slot's
+  // generation is odd while its task lives: one test tells an id's task lives.
   struct Task {
-    Callback call;                     // empty for a routine
     std::unique_ptr<Routine> routine;  // none for a plain call, and while its body or condition runs
     const void* owner = nullptr;
     OwnerCounts::Handle ownerHandle = 0;
     std::uint32_t generation = 0;
-    bool live = false;
     bool named = false;  // listed in names_
   };
   struct Named {
@@ -148,8 +147,9 @@ class Scheduler {
   }
   bool IsLive(TaskId id) const {
     const std::uint32_t slot = SlotOf(id);
-    return slot < tasks_.size() && tasks_[slot].live && tasks_[slot].generation == GenerationOf(id);
+    return slot < tasks_.size() && tasks_[slot].generation == GenerationOf(id);
   }
+  static constexpr bool IsLiveGeneration(std::uint32_t generation) { return (generation & 1u) != 0; }
   // Drops queue entries of tasks that are gone, so the next due time is a real one.
   void DropDeadDue() const;
   std::optional<double> NextLiveDueTime() const;
@@ -157,6 +157,7 @@ class Scheduler {
 
   const Clock& clock_;
   std::vector<Task> tasks_;
+  std::vector<Callback> calls_;  // by slot, beside tasks_: empty for a routine
   std::vector<std::uint32_t> free_;
   std::vector<Named> names_;  // the names of named calls, few at a time
   std::size_t live_ = 0;
