@@ -5,23 +5,10 @@
 
 namespace orchard {
 
-// Every call and routine goes through these two: kept inline in their callers.
-inline TaskId Scheduler::NewTask(const void* owner) {
-  std::uint32_t slot;
-  if (!free_.empty()) {
-    slot = free_.back();
-    free_.pop_back();
-  } else {
-    slot = static_cast<std::uint32_t>(tasks_.size());
-    tasks_.emplace_back();
-    calls_.emplace_back();
-  }
-  Task& task = tasks_[slot];
-  const std::uint32_t generation = ++task.generation;
-  task.owner = owner;
-  if (owner != nullptr) task.ownerHandle = ownerTasks_.Add(owner);
-  ++live_;
-  return IdOf(slot, generation);
+std::uint32_t Scheduler::AddSlot() {
+  tasks_.emplace_back();
+  calls_.emplace_back();
+  return static_cast<std::uint32_t>(tasks_.size() - 1);
 }
 
 Scheduler::Task* Scheduler::Find(TaskId id) { return IsLive(id) ? &tasks_[SlotOf(id)] : nullptr; }
@@ -48,14 +35,6 @@ void Scheduler::DropLeftovers(std::uint32_t slot) {
   }
   calls_[slot] = nullptr;
   tasks_[slot].routine.reset();
-}
-
-void Scheduler::Enqueue(TaskId id, double time) { queue_.Push(time, id); }
-
-Callback& Scheduler::NewCall(float delay, const void* owner, TaskId& id) {
-  id = NewTask(owner);
-  Enqueue(id, clock_.Now() + static_cast<double>(std::max(delay, 0.0f)));
-  return calls_[SlotOf(id)];
 }
 
 TaskId Scheduler::Invoke(const void* owner, std::string name, float delay, Callback call) {

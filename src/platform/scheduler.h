@@ -1,6 +1,7 @@
 #pragma once
 // Delayed calls and timed routines on the virtual clock. Everything due runs in
 // due-time order; calls due at the same time run in the order they were made.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,16 +51,16 @@ class Scheduler {
   Scheduler& operator=(const Scheduler&) = delete;
 
   TaskId After(float delay, Callback&& call, const void* owner = nullptr) {
-    TaskId id;
-    NewCall(delay, owner, id) = std::move(call);
+    const TaskId id = NewCall(delay, owner);
+    calls_[SlotOf(id)] = std::move(call);
     return id;
   }
   // A callable other than a Callback is made in the call's slot, not moved there.
   template <class F>
     requires(!std::is_same_v<std::decay_t<F>, Callback> && std::is_invocable_r_v<void, std::decay_t<F>&>)
   TaskId After(float delay, F&& call, const void* owner = nullptr) {
-    TaskId id;
-    NewCall(delay, owner, id).Emplace(std::forward<F>(call));
+    const TaskId id = NewCall(delay, owner);
+    calls_[SlotOf(id)].Emplace(std::forward<F>(call));
     return id;
   }
   // A named call of an owner, cancellable by that name.
@@ -127,9 +128,29 @@ class Scheduler {
   };
   // RunDue's work once anything is due or waits on a condition.
   void RunPending();
-  TaskId NewTask(const void* owner);
-  // A new delayed call, queued: its callable goes in the slot handed back.
-  Callback& NewCall(float delay, const void* owner, TaskId& id);
+  // Every call and routine starts here: inline, with the table's growth apart.
+  TaskId NewTask(const void* owner) {
+    std::uint32_t slot;
+    if (!free_.empty()) {
+      slot = free_.back();
+      free_.pop_back();
+    } else {
+      slot = AddSlot();
+    }
+    Task& task = tasks_[slot];
+    const std::uint32_t generation = ++task.generation;
+    task.owner = owner;
+    if (owner != nullptr) task.ownerHandle = ownerTasks_.Add(owner);
+    ++live_;
+    return IdOf(slot, generation);
+  }
+  std::uint32_t AddSlot();
+  // A new delayed call, queued: its callable goes in its slot of calls_.
+  TaskId NewCall(float delay, const void* owner) {
+    const TaskId id = NewTask(owner);
+    Enqueue(id, clock_.Now() + static_cast<double>(std::max(delay, 0.0f)));
+    return id;
+  }
   void CancelSlot(std::uint32_t slot);
   void CancelOwned(const void* owner);
   Task* Find(TaskId id);
@@ -137,7 +158,7 @@ class Scheduler {
   void Release(std::uint32_t slot);
   // What a released task may still hold: a name, a call that never ran, a routine.
   void DropLeftovers(std::uint32_t slot);
-  void Enqueue(TaskId id, double time);
+  void Enqueue(TaskId id, double time) { queue_.Push(time, id); }
   void Resume(TaskId id);
   void Park(TaskId id, RoutineStep step);
   static constexpr std::uint32_t SlotOf(TaskId id) { return static_cast<std::uint32_t>(id & 0xffffffffu); }
