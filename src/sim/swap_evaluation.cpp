@@ -41,32 +41,38 @@ int SpecialValue(const MatchInfo& info, const SwapValueWeights& weights) {
   return 0;
 }
 
-template <std::size_t N, typename Enum>
-bool Listed(const std::array<bool, N>& table, Enum value) {
-  const auto index = static_cast<std::size_t>(value);
-  return index < N && table[index];
+// Bit k of `set` for the value k of an enum.
+template <typename Enum>
+bool Listed(std::uint32_t set, Enum value) {
+  const auto index = static_cast<std::uint32_t>(value);
+  return index < 32 && ((set >> index) & 1u) != 0;
+}
+
+template <typename Enum>
+std::uint32_t Bit(Enum value) {
+  return 1u << static_cast<std::uint32_t>(value);
 }
 
 }  // namespace
 
 void GoalItems::Read(const Contance& level) {
-  types_.fill(false);
-  fruitColors_.fill(false);
+  types_ = 0;
+  fruitColors_ = 0;
   honey_ = false;
   if (!level.LIST_GOAL_OBJECT) return;
   for (const P_Goal_Object& goal : *level.LIST_GOAL_OBJECT) {
     const std::string& kind = goal.object_type_Goal_Object;
     if (kind == "match_object") {
       for (int color = 0; color < TileData::TILE_COLOR_COUNT; ++color) {
-        const bool named = goal.color_Goal_Object == TileColorName(static_cast<TileData::TileColor>(color));
-        fruitColors_[static_cast<std::size_t>(color)] = fruitColors_[static_cast<std::size_t>(color)] || named;
+        const auto named = static_cast<TileData::TileColor>(color);
+        if (goal.color_Goal_Object == TileColorName(named)) fruitColors_ |= Bit(named);
       }
     } else if (kind == "honey") {
       honey_ = true;
     } else {
       for (int type = 0; type < TileData::TILE_TYPE_COUNT; ++type) {
-        const bool named = kind == TileTypeName(static_cast<TileType>(type));
-        types_[static_cast<std::size_t>(type)] = types_[static_cast<std::size_t>(type)] || named;
+        const auto named = static_cast<TileType>(type);
+        if (kind == TileTypeName(named)) types_ |= Bit(named);
       }
     }
   }
@@ -100,6 +106,8 @@ int SwapEvaluator::Evaluate(const Swap& swap, BoardSnapshot& board) {
   if (SwapCombines(*t1, *t2)) return weights.colorCombination;
 
   int value = 0;
+  // Kept only where the cells beside the match are looked at after.
+  const bool besides = board.AnySensitive();
   std::vector<Cell>& matched = matched_;
   matched.clear();
   const std::uint32_t inMatch = NewMarks(board.Cells());
@@ -121,25 +129,23 @@ int SwapEvaluator::Evaluate(const Swap& swap, BoardSnapshot& board) {
       if (info.lengthCount < 2 && !info.hitMatch2x2) continue;
       value += SpecialValue(info, weights);
       found_.push_back(target);
-      for (const Cell cell : found_) {
-        std::uint32_t& mark = marks_[static_cast<std::size_t>(cell)];
+      // Each cell of the swap's matches counted once, with the piece now in it.
+      for (const Cell at : found_) {
+        std::uint32_t& mark = marks_[static_cast<std::size_t>(at)];
         if (mark == inMatch) continue;
         mark = inMatch;
-        matched.push_back(cell);
+        if (besides) matched.push_back(at);
+        const Tile* moved = board.Piece(at);
+        if (moved == nullptr) continue;
+        const Grid* cell = board.GridAt(at);
+        value += weights.piece;
+        if (goals_.Contains(*cell, *moved)) value += weights.goalItem;
+        if (cell->gridData.gridDynamicType != GridData::GridDynamicType::NORMAL_GRID) value += weights.blocker;
+        if (IsInIceCage(*moved)) value += weights.blocker;
       }
-    }
-    for (const Cell at : matched) {
-      const Tile* piece = board.Piece(at);
-      if (piece == nullptr) continue;
-      const Grid* cell = board.GridAt(at);
-      value += weights.piece;
-      if (goals_.Contains(*cell, *piece)) value += weights.goalItem;
-      if (cell->gridData.gridDynamicType != GridData::GridDynamicType::NORMAL_GRID) value += weights.blocker;
-      if (IsInIceCage(*piece)) value += weights.blocker;
     }
   }
   // Blockers beside the match react to the pieces cleared next to them.
-  if (!board.AnySensitive()) return value;
   for (const Cell cell : matched) {
     for (const Direction dir : {Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT}) {
       const Cell next = board.Next(cell, dir);

@@ -42,8 +42,10 @@ class GoalItems {
   bool Contains(const Grid& cell, const Tile& piece) const;
 
  private:
-  std::array<bool, TileData::TILE_TYPE_COUNT> types_{};
-  std::array<bool, TileData::TILE_COLOR_COUNT> fruitColors_{};
+  // Bit k for type or colour k.
+  std::uint32_t types_ = 0;
+  std::uint32_t fruitColors_ = 0;
+  static_assert(TileData::TILE_TYPE_COUNT <= 32 && TileData::TILE_COLOR_COUNT <= 32);
   bool honey_ = false;
 };
 
