@@ -1,6 +1,7 @@
 #include "turn/map_controller.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "board/grid.h"
 #include "board/map_building.h"
@@ -173,7 +174,15 @@ void MapController::FinishProcessingPhase(bool isFinishTurn) {
   if (isFinishTurn) canRunFinishTurn = false;
   float time = 0.0f;
   bool any = false;
-  for (const auto& cell : gridList) any = cell->OnTurnEnded(time, isFinishTurn) || any;
+  // Walked with the kind of end fixed, so the pieces' hooks fold away where they do nothing at it.
+  const auto askEveryCell = [&](auto finish) {
+    for (const auto& cell : gridList) any = cell->OnTurnEnded(time, finish) || any;
+  };
+  if (isFinishTurn) {
+    askEveryCell(std::true_type{});
+  } else {
+    askEveryCell(std::false_type{});
+  }
   session_.trace.Emit("turn_effects", [&](Json& line) {
     line["finish_turn"] = isFinishTurn;
     line["acted"] = any;
