@@ -1,6 +1,5 @@
 #include "turn/touch_input_handler.h"
 
-#include "platform/input.h"
 #include "platform/session.h"
 #include "turn/game_play_controller.h"
 #include "turn/i_game_input_control.h"
@@ -25,9 +24,8 @@ GameEnum::InputState StateOf(TouchPhase phase) {
 
 }  // namespace
 
-void TouchInputHandler::UpdateUserInput() {
-  // Asked every frame the board takes input; on most of them no finger is down.
-  if (input == nullptr || input->touchCount() < 1 || inputReceiver == nullptr || hitTest == nullptr) return;
+void TouchInputHandler::ReadTouch() {
+  if (inputReceiver == nullptr || hitTest == nullptr) return;
   const Touch& touch = input->GetTouch(0);
   LastestTouchPosition = touch.position;
   const Collider2D* found = hitTest->OverlapPoint(touch.position, touchInputMask);

@@ -2,6 +2,7 @@
 // Reads the first finger once a frame, finds what it touches through the
 // scene graph's hit test, and reports it with its phase to the input control.
 #include "platform/hit_test.h"
+#include "platform/input.h"
 #include "platform/vec3.h"
 
 namespace orchard {
@@ -26,11 +27,17 @@ class TouchInputHandler {
   // What the last touch hit.
   SceneNode* hit = nullptr;
 
-  // Called by the game loop once a frame while it takes input.
-  void UpdateUserInput();
+  // Called by the game loop once a frame while it takes input. Inline for
+  // the usual frame, on which no finger is down.
+  void UpdateUserInput() {
+    if (input != nullptr && input->touchCount() > 0) ReadTouch();
+  }
   Vec3 GetLatestTouchPosition() const { return LastestTouchPosition; }
 
  private:
+  // The first finger, with one down.
+  void ReadTouch();
+
   Session& session_;
 };
 
