@@ -64,7 +64,7 @@ void GridSpawner::PlaceGrid(Grid& grid, SceneNode* parent, Vec3 position, int ma
   grid.node.SetParent(parent);
   grid.node.SetLocalScale(Vec3{1.0f, 1.0f, 1.0f});
   grid.node.SetLocalPosition(position);
-  grid.mainRender.sprite = mainSpriteGrid[static_cast<std::size_t>(mainSpriteGridIndex)];
+  if (drawsBackgrounds) grid.mainRender.sprite = mainSpriteGrid[static_cast<std::size_t>(mainSpriteGridIndex)];
 }
 
 void GridSpawner::CreateGridConnectedList(Grid& grid, std::vector<Grid*>& gridArray, int width, int height, int px,

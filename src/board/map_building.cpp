@@ -107,7 +107,7 @@ void MapBuilding::Start() {
   CreatePortals();
   SetSpawnersForGrids();
   CreatePopsicles();
-  borderPainter->CreateBorders(mapController->gridList);
+  if (drawsOutline) borderPainter->CreateBorders(mapController->gridList);
 
   tileSpawner->InitProcessData();
   poolingManager->InitPool();

@@ -77,6 +77,11 @@ void GamePlayScene::Start() {
   gamePlayController.Start();
 }
 
+void GamePlayScene::LeaveOutWindowPictures() {
+  mapBuilding.drawsOutline = false;
+  gridSpawner.drawsBackgrounds = false;
+}
+
 void GamePlayScene::SetInput(const IInput& input) {
   touchInputHandler.input = &input;
   gamePlayController.input = &input;

@@ -19,11 +19,13 @@ Session& Numbered(Session& session, const std::optional<int>& number) {
 HeadlessGame::HeadlessGame(std::string_view levelText, const Options& options)
     : session(SessionOptions{.seed = options.seed}), scene(Numbered(session, options.levelNumber), levelText) {
   scene.SetInput(touches);
+  scene.LeaveOutWindowPictures();
 }
 
 HeadlessGame::HeadlessGame(const Contance& level, const Options& options)
     : session(SessionOptions{.seed = options.seed}), scene(Numbered(session, options.levelNumber), level) {
   scene.SetInput(touches);
+  scene.LeaveOutWindowPictures();
 }
 
 void HeadlessGame::Start() { scene.Start(); }

@@ -1,6 +1,7 @@
 #pragma once
 // A level played without a window: its session, the level scene read from the
-// level's text, and the touch queue the game loop reads. Swaps go in as taps
+// level's text (built without the pictures only a window shows), and the
+// touch queue the game loop reads. Swaps go in as taps
 // through that queue, as a person's would. Frames run at a fixed dt or, with a
 // dt of 0, from event to event (see EventStepper); touches on their way get
 // frames of their own at the same moment.
