@@ -5,6 +5,12 @@
 
 namespace orchard {
 
+Scheduler::Scheduler(const Clock& clock) : clock_(clock) {
+  // A game keeps a hundred or so calls waiting at its busiest: room for them spares the regrowing.
+  tasks_.reserve(kInitialSlots);
+  calls_.reserve(kInitialSlots);
+}
+
 std::uint32_t Scheduler::AddSlot() {
   tasks_.emplace_back();
   calls_.emplace_back();

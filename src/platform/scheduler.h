@@ -46,7 +46,7 @@ class Scheduler {
   // A routine body is called once at start and again after each wait; it returns the next wait.
   using RoutineBody = std::function<RoutineStep()>;
 
-  explicit Scheduler(const Clock& clock) : clock_(clock) {}
+  explicit Scheduler(const Clock& clock);
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
 
@@ -101,6 +101,13 @@ class Scheduler {
     if (!queue_.Empty() && IsLive(queue_.Front().id)) return queue_.Front().time;
     return NextLiveDueTime();
   }
+  // A timed wait is due at or before `time`.
+  bool HasDueBy(double time) const {
+    if (queue_.Empty()) return false;
+    if (IsLive(queue_.Front().id)) return queue_.Front().time <= time;
+    const std::optional<double> due = NextLiveDueTime();
+    return due && *due <= time;
+  }
   // Some routine would go on at the next frame: it waits for the next frame, or
   // its condition holds already. Conditions are tests, so asking is harmless.
   bool HasWaitReadyNow() const { return !polled_.empty() && AnyWaitReadyNow(); }
@@ -145,6 +152,7 @@ class Scheduler {
     return IdOf(slot, generation);
   }
   std::uint32_t AddSlot();
+  static constexpr std::size_t kInitialSlots = 128;
   // A new delayed call, queued: its callable goes in its slot of calls_.
   TaskId NewCall(float delay, const void* owner) {
     const TaskId id = NewTask(owner);

@@ -24,8 +24,7 @@ void Session::StepTo(double time) {
   clock.AdvanceTo(time);
   // A call due now runs before the tweens update: let it find the scene as it
   // stands at this moment.
-  const std::optional<double> due = scheduler.NextDueTime();
-  if (due && *due <= clock.Now() + kTimeEpsilon) tweens.ApplyValues();
+  if (scheduler.HasDueBy(clock.Now() + kTimeEpsilon)) tweens.ApplyValues();
   if (clock.DeltaTime() > 0.0f) frameUpdates.Run(clock.DeltaTime());
   clock.AdvanceTo(time);
   events.OnFrame();
