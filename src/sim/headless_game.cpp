@@ -49,11 +49,9 @@ bool HeadlessGame::Frame(ScriptedSwaps& swaps, float dt, double until) {
   return session.StepToNextEvent();
 }
 
-bool HeadlessGame::LevelOver() const {
+bool HeadlessGame::EndAskedFor() const {
   const CallRecorder& dialogs = scene.popupGame.requests();
-  // Asked every frame; until a dialog is asked for there is nothing to count.
-  if (dialogs.calls().empty()) return scene.popupGame.IsBuyMoveOpen();
-  return dialogs.Count("Win") > 0 || dialogs.Count("Lose") > 0 || scene.popupGame.IsBuyMoveOpen();
+  return dialogs.Count("Win") > 0 || dialogs.Count("Lose") > 0;
 }
 
 bool HeadlessGame::Settled(const ScriptedSwaps& swaps) const {
@@ -61,9 +59,7 @@ bool HeadlessGame::Settled(const ScriptedSwaps& swaps) const {
   return LevelOver() || (swaps.Done() && AwaitsSwap());
 }
 
-bool HeadlessGame::AwaitsSwap() const {
-  if (!scene.gamePlayController.IsAcceptingInput()) return false;
-  // A turn can close while a blast's last pieces still shrink; their clear reopens it.
+bool HeadlessGame::PiecesAtRest() const {
   for (const auto& cell : scene.mapController.gridList) {
     const Tile* piece = cell->GetTile();
     if (piece != nullptr && (piece->isOnClearingProcess || piece->isMoving)) return false;

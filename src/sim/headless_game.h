@@ -43,13 +43,17 @@ class HeadlessGame {
   // lies past `until`.
   bool Frame(ScriptedSwaps& swaps, float dt, double until = std::numeric_limits<double>::infinity());
 
-  // A dialog that ends the level, or asks the player before it goes on, is open.
-  bool LevelOver() const;
+  // A dialog that ends the level, or asks the player before it goes on, is
+  // open. Inline: asked every frame, and until a dialog is asked for there
+  // is nothing to count.
+  bool LevelOver() const {
+    return scene.popupGame.IsBuyMoveOpen() || (!scene.popupGame.requests().calls().empty() && EndAskedFor());
+  }
   // Nothing more happens without the player: the level is over, or the board
   // waits for a swap with every swap asked for made.
   bool Settled(const ScriptedSwaps& swaps) const;
   // The loop takes input and every piece is at rest: the moment a player's next swap is made.
-  bool AwaitsSwap() const;
+  bool AwaitsSwap() const { return scene.gamePlayController.IsAcceptingInput() && PiecesAtRest(); }
   // The stars the win dialog counts: a score equal to a threshold earns its star.
   int Stars() const;
   // "won", "lost" or "playing".
@@ -58,6 +62,12 @@ class HeadlessGame {
   Session session;
   InputQueue touches;
   GamePlayScene scene;
+
+ private:
+  // The win or the lose dialog was asked for.
+  bool EndAskedFor() const;
+  // A turn can close while a blast's last pieces still shrink; their clear reopens it.
+  bool PiecesAtRest() const;
 };
 
 // A file named as the game names its level resources ("MapBlendo7.json", in
