@@ -47,6 +47,30 @@ TEST(Scheduler, CancelByIdByNameAndByOwner) {
   EXPECT_EQ(session.scheduler.PendingCount(), 0u);
 }
 
+// A slot goes to the next task once its own has run or been cancelled; the
+// old ids stay dead and reach nothing of the new one.
+TEST(Scheduler, AnIdOfATaskThatEndedLeavesTheNextInItsSlotAlone) {
+  Session session;
+  int owner = 0;
+  std::string ran;
+  const TaskId first = session.scheduler.After(0.0f, [&] { ran += "first "; }, &owner);
+  session.Step(0.1f);
+  const TaskId cancelled = session.scheduler.After(0.1f, [&] { ran += "cancelled "; }, &owner);
+  session.scheduler.Cancel(cancelled);
+  session.scheduler.After(0.1f, [&] { ran += "next "; }, &owner);
+  session.scheduler.Cancel(first);
+  session.scheduler.Cancel(cancelled);
+  EXPECT_EQ(session.scheduler.PendingCount(), 1u);
+  session.Step(0.2f);
+  EXPECT_EQ(ran, "first next ");
+  // The owner's count followed each task in and out.
+  session.scheduler.After(0.1f, [&] { ran += "owned "; }, &owner);
+  session.scheduler.CancelAll(&owner);
+  session.Step(0.2f);
+  EXPECT_EQ(ran, "first next ");
+  EXPECT_EQ(session.scheduler.PendingCount(), 0u);
+}
+
 TEST(Scheduler, CallsScheduledByACallRunWhenDue) {
   Session session;
   std::vector<double> times;
