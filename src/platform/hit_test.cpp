@@ -90,6 +90,12 @@ void HitTest::AddNew(SceneNode& node, int layer) {
   indexStale_ = true;
 }
 
+void HitTest::Reserve(std::size_t count) {
+  colliders_.reserve(count);
+  placed_.reserve(count);
+  bounds_.reserve(count);
+}
+
 void HitTest::Remove(const SceneNode& node) {
   for (std::size_t i = colliders_.size(); i-- > 0;) {
     if (colliders_[i].node != &node) continue;

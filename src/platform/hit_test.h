@@ -47,6 +47,8 @@ class HitTest {
   void Add(SceneNode& node, int layer, Vec3 size = {1.0f, 1.0f, 0.0f}, Vec3 offset = {});
   // Add for a node known to have no box: a board's cells, added at once, skip the search.
   void AddNew(SceneNode& node, int layer);
+  // Room for `count` boxes in all, before a board adds its cells.
+  void Reserve(std::size_t count);
   void Remove(const SceneNode& node);
   // Moves a node's box to another layer; false when the node has none.
   bool SetLayer(const SceneNode& node, int layer);

@@ -67,6 +67,7 @@ void GamePlayScene::Start() {
   const int gridLayer = LayerMask::NameToLayer("Grid");
   // A first start's cells are new to the hit test; a later one may meet a box left at a reused address.
   const bool firstBoxes = hitTest.colliders().empty();
+  hitTest.Reserve(hitTest.colliders().size() + mapController.gridList.size());
   for (const auto& cell : mapController.gridList) {
     if (firstBoxes) {
       hitTest.AddNew(cell->node, gridLayer);
