@@ -13,8 +13,9 @@ NodeTransform NodeTransform::Local(const SceneNode& node) {
   float cosine;
   float sine;
   CosSin(node.localRotation / kDegreesPerRadian, cosine, sine);
-  return {cosine * node.localScale().x,  sine * node.localScale().x,  -sine * node.localScale().y,
-          cosine * node.localScale().y,  node.localPosition().x,      node.localPosition().y};
+  const Vec3& scale = node.localScale();
+  const Vec3& position = node.localPosition();
+  return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, position.x, position.y};
 }
 
 NodeTransform NodeTransform::World(const SceneNode& node) {

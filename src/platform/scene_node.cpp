@@ -14,7 +14,8 @@ Vec3 ToParentSpace(const SceneNode& node, Vec3 local) {
   float c;
   float s;
   CosSin(node.localRotation * kDegreesToRadians, c, s);
-  const Vec3 scaled{local.x * node.localScale().x, local.y * node.localScale().y, local.z * node.localScale().z};
+  const Vec3& scale = node.localScale();
+  const Vec3 scaled{local.x * scale.x, local.y * scale.y, local.z * scale.z};
   return Vec3{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c, scaled.z} + node.localPosition();
 }
 
@@ -25,8 +26,8 @@ Vec3 FromParentSpace(const SceneNode& node, Vec3 point) {
   CosSin(-node.localRotation * kDegreesToRadians, c, s);
   const Vec3 unrotated{offset.x * c - offset.y * s, offset.x * s + offset.y * c, offset.z};
   const auto divide = [](float value, float scale) { return std::fabs(scale) > 1e-9f ? value / scale : 0.0f; };
-  return {divide(unrotated.x, node.localScale().x), divide(unrotated.y, node.localScale().y),
-          divide(unrotated.z, node.localScale().z)};
+  const Vec3& scale = node.localScale();
+  return {divide(unrotated.x, scale.x), divide(unrotated.y, scale.y), divide(unrotated.z, scale.z)};
 }
 
 // The point in `node`'s own space, undoing its ancestors from the root down.
@@ -86,14 +87,17 @@ Vec3 SceneNode::WorldPosition() const {
   return point;
 }
 
-void SceneNode::SetWorldPosition(Vec3 world) {
-  SetLocalPosition(parent_ != nullptr ? IntoSpaceOf(*parent_, world) : world);
-}
+void SceneNode::SetWorldPosition(Vec3 world) { SetLocalPosition(LocalPointOf(world)); }
+
+Vec3 SceneNode::LocalPointOf(Vec3 world) const { return parent_ != nullptr ? IntoSpaceOf(*parent_, world) : world; }
+
+void SceneNode::Refresh(AnimatedVec3& animated) const { animator_->Resolve(animated); }
 
 Vec3 SceneNode::WorldScale() const {
   Vec3 scale = localScale();
   for (const SceneNode* node = parent_; node != nullptr; node = node->parent_) {
-    scale = {scale.x * node->localScale().x, scale.y * node->localScale().y, scale.z * node->localScale().z};
+    const Vec3& above = node->localScale();
+    scale = {scale.x * above.x, scale.y * above.y, scale.z * above.z};
   }
   return scale;
 }

@@ -65,10 +65,10 @@ class SceneNode {
   std::string sortingLayer;
   int sortingOrder = 0;
 
-  const Vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
-  const Vec3& localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  const Vec3& localPosition() const { return Fresh(position_); }
+  void SetLocalPosition(Vec3 position) { Write(position_, position); }
+  const Vec3& localScale() const { return Fresh(scale_); }
+  void SetLocalScale(Vec3 scale) { Write(scale_, scale); }
 
   SceneNode* parent() const { return parent_; }
   SceneNodeChildren children() const { return {firstChild_, childCount_}; }
@@ -77,18 +77,38 @@ class SceneNode {
 
   Vec3 WorldPosition() const;
   void SetWorldPosition(Vec3 world);
+  // The local position that puts the node at `world`.
+  Vec3 LocalPointOf(Vec3 world) const;
   Vec3 WorldScale() const;
   bool ActiveInHierarchy() const;
 
  private:
   friend class TweenRunner;
   friend class SceneNodeChildren::Iterator;
+  static constexpr std::uint32_t kNoTween = UINT32_MAX;
+  // A value tweens drive without writing it: the runner works it out when it
+  // is read after a walk of the runner's, and only while tweens drive it.
+  struct AnimatedVec3 {
+    Vec3 value;
+    std::uint32_t newest = kNoTween;  // the last made of the tweens on it, which link to the older
+    std::uint64_t walk = 0;           // of the runner's, that `value` stands for
+  };
+  const Vec3& Fresh(AnimatedVec3& animated) const {
+    if (animated.newest != kNoTween && animated.walk != *walks_) Refresh(animated);
+    return animated.value;
+  }
+  // A write stands until the next walk in which a tween on the value runs.
+  void Write(AnimatedVec3& animated, Vec3 value) {
+    animated.value = value;
+    if (animated.newest != kNoTween) animated.walk = *walks_;
+  }
+  [[gnu::noinline]] void Refresh(AnimatedVec3& animated) const;
   void Unlink();
   // Out of line, so that a plain move does not set up for the float work of
   // one that keeps the world position.
   [[gnu::noinline]] void Relink(SceneNode* parent);
-  Vec3 localPosition_;
-  Vec3 localScale_{1.0f, 1.0f, 1.0f};
+  mutable AnimatedVec3 position_;
+  mutable AnimatedVec3 scale_{.value = {1.0f, 1.0f, 1.0f}};
   SceneNode* parent_ = nullptr;
   // Children as a list through their sibling links: joining and leaving never
   // allocate or shift the others.
@@ -98,6 +118,7 @@ class SceneNode {
   SceneNode* nextSibling_ = nullptr;
   std::size_t childCount_ = 0;
   TweenRunner* animator_ = nullptr;  // the runner that animates this node, if any
+  const std::uint64_t* walks_ = nullptr;  // that runner's count of walks
   std::size_t animatedSlot_ = 0;     // where that runner lists it
   std::uint32_t animatedTweens_ = 0; // its live tweens there
 };

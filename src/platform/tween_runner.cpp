@@ -5,13 +5,26 @@
 
 namespace orchard {
 
+namespace {
+
+}  // namespace
+
 TweenRunner::~TweenRunner() {
-  for (SceneNode* node : animated_) node->animator_ = nullptr;
+  for (SceneNode* node : animated_) {
+    // What the node shows stays, without the runner behind it.
+    for (SceneNode::AnimatedVec3* animated : {&node->position_, &node->scale_}) {
+      node->Fresh(*animated);
+      animated->newest = kNoTween;
+    }
+    node->animator_ = nullptr;
+  }
 }
 
 void TweenRunner::List(SceneNode& node) {
-  if (node.animator_ != nullptr) node.animator_->Unlist(node);
+  // A node's driven values link to one runner's tweens: another's on it stop where they are.
+  if (node.animator_ != nullptr) node.animator_->CancelAll(node);
   node.animator_ = this;
+  node.walks_ = &walks_;
   node.animatedSlot_ = animated_.size();
   node.animatedTweens_ = 0;
   animated_.push_back(&node);
@@ -35,7 +48,7 @@ std::uint32_t TweenRunner::NewSlot() {
   return slot;
 }
 
-// Every ended tween passes here, mostly from the walk.
+// Every ended tween passes here.
 [[gnu::always_inline]] inline void TweenRunner::FreeSlot(std::uint32_t slot) {
   Tween& tween = tweens_[slot];
   if (tween.setter) tween.setter = nullptr;
@@ -43,8 +56,37 @@ std::uint32_t TweenRunner::NewSlot() {
   free_.push_back(slot);
 }
 
+void TweenRunner::Link(Tween& tween, std::uint32_t slot) {
+  SceneNode::AnimatedVec3& animated = *tween.driven;
+  tween.older = animated.newest;
+  tween.newer = kNoTween;
+  if (animated.newest != kNoTween) {
+    tweens_[animated.newest].newer = slot;
+  } else {
+    animated.walk = walks_;  // nothing drove it: what it holds is what it shows
+  }
+  animated.newest = slot;
+}
+
+void TweenRunner::Unlink(const Tween& tween) {
+  SceneNode::AnimatedVec3& animated = *tween.driven;
+  (tween.newer != kNoTween ? tweens_[tween.newer].older : animated.newest) = tween.older;
+  if (tween.older != kNoTween) tweens_[tween.older].newer = tween.newer;
+}
+
+void TweenRunner::Resolve(SceneNode::AnimatedVec3& animated) const {
+  animated.walk = walks_;
+  for (std::uint32_t slot = animated.newest; slot != kNoTween;) {
+    const Tween& tween = tweens_[slot];
+    if (tween.firstWalk <= walks_) {
+      animated.value = ValueAt(tween, walkTime_);
+      return;
+    }
+    slot = tween.older;
+  }
+}
+
 Vec3 TweenRunner::Current(const Tween& tween) const {
-  // Position and scale are read through the target.
   switch (tween.property) {
     case Property::Rotation:
       return {tween.node->localRotation, 0, 0};
@@ -60,20 +102,46 @@ Vec3 TweenRunner::Current(const Tween& tween) const {
   return {};
 }
 
-// Every tween passes here once, from Add or from the walk.
-[[gnu::always_inline]] inline void TweenRunner::Begin(Tween& tween, Vec3* target, Property property) {
+void TweenRunner::Begin(Tween& tween) {
+  if (tween.node != nullptr) tween.from = Current(tween);
+  tween.change = tween.change - tween.from;
+}
+
+Vec3 TweenRunner::WrittenBefore(const SceneNode& node, SceneNode::AnimatedVec3& animated, std::uint64_t made,
+                                double now) const {
+  for (std::uint32_t slot = animated.newest; slot != kNoTween;) {
+    const Tween& tween = tweens_[slot];
+    if (tween.made < made && tween.firstWalk <= walks_ + 1) return ValueAt(tween, now);
+    slot = tween.older;
+  }
+  return node.Fresh(animated);  // as the walk before left it
+}
+
+Vec3 TweenRunner::LocalTargetInWalk(const Tween& tween, SceneNode* above, double now) {
+  if (above == nullptr) return tween.node->LocalPointOf(tween.change);
+  if (above->animator_ != this) return LocalTargetInWalk(tween, above->parent_, now);
+  // Shows what the walk has written so far while the chain above is read,
+  // then what the walk before left again.
+  SceneNode::AnimatedVec3& position = above->position_;
+  SceneNode::AnimatedVec3& scale = above->scale_;
+  const Vec3 leftPosition = above->Fresh(position);
+  const Vec3 leftScale = above->Fresh(scale);
+  position.value = WrittenBefore(*above, position, tween.made, now);
+  scale.value = WrittenBefore(*above, scale, tween.made, now);
+  const Vec3 to = LocalTargetInWalk(tween, above->parent_, now);
+  position.value = leftPosition;
+  scale.value = leftScale;
+  return to;
+}
+
+// Every driven tween passes here once, from Add or from the walk.
+[[gnu::always_inline]] inline void TweenRunner::BeginDriven(Tween& tween, bool inWalk, double now) {
+  SceneNode& node = *tween.node;
   Vec3 to = tween.change;
-  if (target != nullptr) {
-    tween.from = *target;
-    if (property == Property::WorldPosition) {
-      // Resolve the world target once, in the parent's space as it is now.
-      const Vec3 saved = tween.node->localPosition();
-      tween.node->SetWorldPosition(to);
-      to = tween.node->localPosition();
-      tween.node->SetLocalPosition(saved);
-    }
-  } else if (tween.node != nullptr) {
-    tween.from = Current(tween);
+  tween.from = inWalk ? WrittenBefore(node, *tween.driven, tween.made, now) : node.Fresh(*tween.driven);
+  if (tween.property == Property::WorldPosition) {
+    // Resolve the world target once, in the parent's space as it is now.
+    to = inWalk ? LocalTargetInWalk(tween, node.parent_, now) : node.LocalPointOf(to);
   }
   tween.change = to - tween.from;
 }
@@ -94,26 +162,35 @@ Vec3 TweenRunner::Current(const Tween& tween) const {
   // Every curve gives 1 at the end of a leg: an even number of ping-pong
   // legs ends where it began.
   tween.endCurve = options.loopMode == LoopMode::PingPong && loops % 2 == 0 ? 0.0f : 1.0f;
-  Vec3* const target = property == Property::Scale ? &node->localScale_
-                       : property == Property::LocalPosition || property == Property::WorldPosition
-                           ? &node->localPosition_
-                           : nullptr;
-  tween.target = target;
+  tween.driven = property == Property::Scale ? &node->scale_
+                 : property == Property::LocalPosition || property == Property::WorldPosition ? &node->position_
+                                                                                                : nullptr;
+  tween.writes = property == Property::Rotation || property == Property::Alpha || property == Property::Value;
   tween.node = node;
+  tween.made = ++made_;
   tween.property = property;
   tween.ease = options.ease;
   tween.loopMode = options.loopMode;
   // A free slot holds no callable: a swap moves it in without a move's checks.
   if (options.onComplete) tween.onComplete.swap(options.onComplete);
-  order_.push_back(slot);
   ++active_;
   if (node != nullptr) {
     if (node->animator_ != this) List(*node);
     ++node->animatedTweens_;
   }
+  order_.push_back(slot);
+  if (tween.writes) ++writing_;
+  tween.firstWalk = kNotBegun;
+  if (tween.driven != nullptr) Link(tween, slot);
   if (options.delay <= 0.0f) {
     tween.state = State::Running;
-    Begin(tween, target, property);
+    if (tween.driven != nullptr) {
+      BeginDriven(tween, false, 0.0);
+      // Made during a walk, it waits for the next one as one that writes would.
+      tween.firstWalk = walks_ + (walking_ ? 2 : 1);
+    } else {
+      Begin(tween);
+    }
     nextEnd_ = std::min(nextEnd_, tween.endTime);
   } else {
     tween.state = State::Waiting;
@@ -158,6 +235,7 @@ TweenId TweenRunner::Wait(float duration, std::function<void()> onComplete) {
 
 void TweenRunner::Retire(Tween& tween) {
   tween.state = State::Ended;
+  if (tween.writes) --writing_;
   ++tween.generation;
   --active_;
   SceneNode* node = tween.node;
@@ -165,6 +243,11 @@ void TweenRunner::Retire(Tween& tween) {
 }
 
 void TweenRunner::Kill(Tween& tween) {
+  // Where it last wrote stays.
+  if (tween.driven != nullptr) {
+    tween.node->Fresh(*tween.driven);
+    Unlink(tween);
+  }
   // Its slot is freed when the next update drops it.
   if (tween.state == State::Running ? tween.endTime <= nextEnd_ : tween.startTime <= nextStart_) stale_ = true;
   Retire(tween);
@@ -174,13 +257,20 @@ void TweenRunner::CancelAll(const SceneNode& node) {
   // A node another runner or no runner animates has no tweens here, and
   // one whose tweens all ended needs no search.
   if (node.animator_ != this) return;
+  for (SceneNode::AnimatedVec3* animated : {&node.position_, &node.scale_}) {
+    for (std::uint32_t slot = animated->newest; slot != kNoTween;) {
+      Tween& tween = tweens_[slot];
+      slot = tween.older;
+      // One that ended in this walk leaves when the walk settles.
+      if (tween.state != State::Ended) Kill(tween);
+    }
+  }
   for (std::size_t i = 0; i < order_.size() && node.animatedTweens_ > 0; ++i) {
     Tween& tween = tweens_[order_[i]];
     if (tween.state != State::Ended && tween.node == &node) Kill(tween);
   }
   Unlist(const_cast<SceneNode&>(node));
 }
-
 
 float TweenRunner::ProgressAt(const Tween& tween, double now) {
   float progress = 1.0f;
@@ -202,15 +292,18 @@ float TweenRunner::ProgressAt(const Tween& tween, double now) {
   return tween.loopMode == LoopMode::PingPong && oddLeg ? 1.0f - curve : curve;
 }
 
+Vec3 TweenRunner::ValueAt(const Tween& tween, double now) {
+  const float eased = now >= tween.endTime ? tween.endCurve : ProgressAt(tween, now);
+  return tween.from + tween.change * eased;
+}
+
 // The heart of both walks, so inlined into them.
 [[gnu::always_inline]] inline bool TweenRunner::Advance(Tween& tween, double now) {
   if (now != tween.appliedAt) {
     tween.appliedAt = now;
     tween.appliedDone = now >= tween.endTime;
-    const float eased = tween.appliedDone ? tween.endCurve : ProgressAt(tween, now);
-    tween.applied = tween.from + tween.change * eased;
+    tween.applied = ValueAt(tween, now);
   }
-  if (tween.target != nullptr) *tween.target = tween.applied;
   return tween.appliedDone;
 }
 
@@ -241,22 +334,45 @@ void TweenRunner::ApplyOther(std::uint32_t slot) {
 
 void TweenRunner::ApplyValues() {
   const double now = clock_.Now() + kTimeEpsilon;
+  // Driven values follow from the count; only the others are written.
+  ++walks_;
+  walkTime_ = now;
+  if (writing_ == 0) return;
   const std::size_t count = order_.size();
-  // In locals, or the stores into the nodes would have them fetched anew
-  // every time; only a value setter may move them.
-  Tween* tweens = tweens_.data();
-  const std::uint32_t* order = order_.data();
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t slot = order[i];
-    Tween& tween = tweens[slot];
-    if (tween.state != State::Running) continue;
+    const std::uint32_t slot = order_[i];
+    Tween& tween = tweens_[slot];
+    if (tween.state != State::Running || !tween.writes) continue;
     Advance(tween, now);
-    if (tween.target == nullptr) {
-      ApplyOther(slot);
-      tweens = tweens_.data();
-      order = order_.data();
-    }
+    ApplyOther(slot);
   }
+}
+
+[[gnu::always_inline]] inline void TweenRunner::End(Tween& tween, std::uint32_t slot) {
+  if (tween.state != State::Ended) Retire(tween);  // unless its own setter cancelled it
+  if (tween.driven != nullptr) ended_.push_back(slot);
+  if (tween.onComplete) {
+    finished_.push_back({tween.endTime, slot});
+  } else if (tween.driven == nullptr) {
+    FreeSlot(slot);
+  }
+}
+
+void TweenRunner::SettleEnded() {
+  for (const std::uint32_t slot : ended_) {
+    const Tween& tween = tweens_[slot];
+    // A newer tween the walk applied wrote over its end, and goes on
+    // writing after it is gone; without one, its end is what the value shows.
+    std::uint32_t newer = tween.newer;
+    while (newer != kNoTween && tweens_[newer].firstWalk > walks_) newer = tweens_[newer].newer;
+    if (newer == kNoTween) {
+      tween.driven->value = tween.from + tween.change * tween.endCurve;
+      tween.driven->walk = walks_;
+    }
+    Unlink(tween);
+    if (!tween.onComplete) FreeSlot(slot);
+  }
+  ended_.clear();
 }
 
 void TweenRunner::Update() {
@@ -269,12 +385,14 @@ void TweenRunner::Update() {
   nextEnd_ = kNever;
   if (startsDue) nextStart_ = kNever;
   stale_ = false;
+  walking_ = true;
   double nextEnd = kNever;
   double nextStart = kNever;
   const std::size_t count = order_.size();
   std::size_t kept = 0;
-  // In locals, as in ApplyValues; a freed slot's callables run their
-  // destructors, so they are fetched again after those too.
+  // In locals, or the stores into the tweens would have them fetched anew
+  // every time; a value setter may move them, and a freed slot's callables
+  // run their destructors, so they are fetched again after those.
   Tween* tweens = tweens_.data();
   std::uint32_t* order = order_.data();
   const auto free = [&](std::uint32_t slot) {
@@ -300,22 +418,27 @@ void TweenRunner::Update() {
         continue;
       }
       tween->state = State::Running;
-      Begin(*tween, tween->target, tween->property);
+      if (tween->driven != nullptr) {
+        BeginDriven(*tween, true, now);
+        tween->firstWalk = walks_ + 1;
+      } else {
+        Begin(*tween);
+      }
     }
-    const bool done = Advance(*tween, now);
-    if (tween->target == nullptr) {
+    bool done;
+    if (tween->writes) {
+      done = Advance(*tween, now);
       ApplyOther(slot);
       tweens = tweens_.data();
       order = order_.data();
       tween = &tweens[slot];
+    } else {
+      done = now >= tween->endTime;
     }
     if (done) {
-      if (tween->state != State::Ended) Retire(*tween);  // unless its own setter cancelled it
-      if (tween->onComplete) {
-        finished_.push_back({tween->endTime, slot});
-      } else {
-        free(slot);
-      }
+      End(*tween, slot);
+      tweens = tweens_.data();
+      order = order_.data();
     } else if (tween->state != State::Ended) {
       nextEnd = std::min(nextEnd, tween->endTime);
       order[kept++] = slot;
@@ -323,9 +446,13 @@ void TweenRunner::Update() {
       free(slot);
     }
   }
+  walking_ = false;
+  ++walks_;
+  walkTime_ = now;
   nextEnd_ = std::min(nextEnd_, nextEnd);
   nextStart_ = std::min(nextStart_, nextStart);
   order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(kept), order_.begin() + static_cast<std::ptrdiff_t>(count));
+  SettleEnded();
   CallCompletions();
 }
 

@@ -66,10 +66,19 @@ class TweenRunner {
   std::optional<double> NextEventTime() const;
 
  private:
+  friend class SceneNode;
   enum class Property : std::uint8_t { LocalPosition, WorldPosition, Scale, Rotation, Alpha, Value, None };
   enum class State : std::uint8_t { Waiting, Running, Ended };
   static constexpr double kNever = std::numeric_limits<double>::infinity();
+  static constexpr std::uint64_t kNotBegun = UINT64_MAX;
+  static constexpr std::uint32_t kNoTween = SceneNode::kNoTween;
 
+  // Most tweens move or scale a node, and nothing headless reads most of
+  // the values they would write on each walk. A walk only starts and ends
+  // those tweens: their node works out the value when it is read, from the
+  // newest of its tweens the last walk applied (see Resolve). The rest
+  // (turns, fades, value setters) write their values on each walk.
+  //
   // A tween lives in a reused slot; an id is the slot and the slot's
   // generation, which moves on when the tween ends. What a frame reads comes
   // first; whole cache lines make a slot's place a cheap multiplication.
@@ -77,17 +86,22 @@ class TweenRunner {
     double startTime = 0.0;
     double endTime = 0.0;  // of the last leg; kNever when it loops for ever
     double legLength = 0.0;
-    // The last moment applied and what it gave: a tween is applied again at
-    // the same moment whenever several frames run there.
+    // Of a tween that writes: the last moment applied and what it gave, as a
+    // tween is applied again at the same moment whenever several frames run there.
     double appliedAt = -kNever;
     Vec3 applied;
     Vec3 from;
     Vec3 change;  // the target until the tween starts, then the way from `from` to it
     float endCurve = 1.0f;  // the curve's value at the end of the last leg
-    Vec3* target = nullptr;  // the node's position or scale; other properties take the long way
+    SceneNode::AnimatedVec3* driven = nullptr;  // the node's position or scale, when it moves or scales
     SceneNode* node = nullptr;
+    std::uint64_t made = 0;  // the order in which tweens were made
+    std::uint64_t firstWalk = kNotBegun;  // the first walk that applies it
+    std::uint32_t older = kNoTween;  // the tweens on the same value, in the order made
+    std::uint32_t newer = kNoTween;
     State state = State::Ended;
     bool appliedDone = false;
+    bool writes = false;  // a turn, fade or value setter, which writes on each walk
     Property property = Property::None;
     Ease ease = Ease::Linear;
     LoopMode loopMode = LoopMode::PingPong;
@@ -99,7 +113,6 @@ class TweenRunner {
     double end;
     std::uint32_t slot;
   };
-
   // `from` is the start value of a tween without a node.
   TweenId Add(SceneNode* node, Property property, Vec3 from, Vec3 to, float duration, TweenOptions&& options);
   std::uint32_t NewSlot();
@@ -108,37 +121,65 @@ class TweenRunner {
   static constexpr std::uint32_t GenerationOf(TweenId id) { return static_cast<std::uint32_t>(id >> 32); }
   // The slot of a live tween of that id.
   Tween* Find(TweenId id) { return IsActive(id) ? &tweens_[SlotOf(id)] : nullptr; }
+  std::uint32_t SlotOf(const Tween& tween) const { return static_cast<std::uint32_t>(&tween - tweens_.data()); }
   // Ends a tween. Retire leaves the cached next times alone, for a tween
   // that ends as it is walked.
   void Kill(Tween& tween);
   void Retire(Tween& tween);
+  // A tween that ended in the walk at `now`.
+  void End(Tween& tween, std::uint32_t slot);
   // Keeps the list of nodes animated here (until their tweens are all
   // cancelled), which the runner unhooks when it goes.
   void List(SceneNode& node);
   void Unlist(SceneNode& node);
-  // With the tween's target and property, which the kinds of tween know as they make it.
-  void Begin(Tween& tween, Vec3* target, Property property);
-  // Brings the value to `now` and sets it on the node's position or scale;
-  // true when the tween has ended by then. The other properties then take
-  // ApplyOther, after which the tween is to be looked up again: a value
-  // setter may add tweens.
+  // The tweens on one driven value, newest first.
+  void Link(Tween& tween, std::uint32_t slot);
+  void Unlink(const Tween& tween);
+  // Brings a driven value to the last walk: the newest tween that walk
+  // applied sets it; without one, what it holds stands.
+  void Resolve(SceneNode::AnimatedVec3& animated) const;
+  // Begin captures where a tween starts from. One that writes reads its
+  // node; a driven one reads what is written at that point of the walk
+  // (`inWalk`), or between walks what its node holds.
+  void Begin(Tween& tween);
+  void BeginDriven(Tween& tween, bool inWalk, double now);
+  // A driven value as a walk at `now` has written it just before the tween
+  // made `made`: the tweens made earlier have written already, the others not.
+  Vec3 WrittenBefore(const SceneNode& node, SceneNode::AnimatedVec3& animated, std::uint64_t made,
+                     double now) const;
+  // A world target in the node's parent's space, as the chain from `above`
+  // up stands at that point of the walk.
+  Vec3 LocalTargetInWalk(const Tween& tween, SceneNode* above, double now);
+  // The driven tweens that ended in the walk leave their values' lists
+  // once those values stand for it.
+  void SettleEnded();
+  // Of a tween that writes: brings the value to `now`; true when it has
+  // ended by then. ApplyOther sets it, after which the tween is to be looked
+  // up again: a value setter may add tweens.
   static bool Advance(Tween& tween, double now);
   void ApplyOther(std::uint32_t slot);
-  // The eased progress at `now` of a tween that has not ended.
   static float ProgressAt(const Tween& tween, double now);
+  static Vec3 ValueAt(const Tween& tween, double now);
   Vec3 Current(const Tween& tween) const;
   void CallCompletions();
 
   const Clock& clock_;
   std::vector<Tween> tweens_;
   std::vector<std::uint32_t> free_;
-  // The slots of the tweens in the order they were made, the cancelled ones
-  // until the next update drops them: a tween that starts reads the values
-  // the earlier ones have just written.
+  // The slots of the tweens in the order they were made, the cancelled
+  // ones until the next update drops them: a tween that starts reads the
+  // values the earlier ones have just written.
   std::vector<std::uint32_t> order_;
   std::vector<Finished> finished_;
   std::vector<SceneNode*> animated_;  // each node knows its slot
   std::size_t active_ = 0;
+  std::size_t writing_ = 0;  // live tweens that write on each walk
+  std::uint64_t made_ = 0;
+  // Walks so far (updates and value applications) and the time of the last.
+  std::uint64_t walks_ = 0;
+  double walkTime_ = 0.0;
+  bool walking_ = false;
+  std::vector<std::uint32_t> ended_;  // driven tweens that ended in this walk
   // The earliest end of a running tween and start of a waiting one, or an
   // earlier time while a rescan is owed (kept exact when asked for).
   mutable double nextEnd_ = kNever;
