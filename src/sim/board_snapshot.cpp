@@ -52,7 +52,7 @@ void BoardSnapshot::Take(const MapController& map) {
   // The cells come in board order, a row at a time; a row's marks are
   // gathered in hand and written once.
   const std::unique_ptr<Grid>* next = grids.data();
-  const int width = width_;
+  const Row pastRow = Row{1} << (width_ + 1);
   for (int row = 0; row < height_; ++row) {
     const std::size_t rowIndex = RowIndex(row + 1);
     Row* members = &members_[rowIndex * kKinds];
@@ -62,8 +62,8 @@ void BoardSnapshot::Take(const MapController& map) {
     Row activable = 0;
     Row coloredHit = 0;
     std::size_t at = Index(At(0, row));
-    Row bit = Row{1} << 1;
-    for (int column = 0; column < width; ++column, ++at, ++next, bit <<= 1) {
+    // Column c at bit c + 1, up to the row's end.
+    for (Row bit = Row{1} << 1; bit != pastRow; ++at, ++next, bit <<= 1) {
       Grid* cell = next->get();
       cells[at] = cell;
       const Tile* piece = PieceOf(cell);
