@@ -202,7 +202,7 @@ void Tile::Clear() {
   const TileKind& kind = KindOf(tileData.tileType);
   if (combinedTarget != nullptr) {
     time = GameConstants::TIME_COMBINED_TILE;
-    session_.tweens.Move(node, combinedTarget->node.WorldPosition(), time);
+    clearTween_ = session_.tweens.Move(node, combinedTarget->node.WorldPosition(), time);
   } else {
     switch (kind.clear) {
       case ClearRule::Handler:
@@ -244,7 +244,7 @@ void Tile::FinishClear() {
   pool_.AddTileToPool(this);  // may destroy this piece: nothing may follow
 }
 
-void Tile::ShrinkToNothing(float seconds) { session_.tweens.Scale(node, Vec3{}, seconds); }
+void Tile::ShrinkToNothing(float seconds) { clearTween_ = session_.tweens.Scale(node, Vec3{}, seconds); }
 
 void Tile::TransformInto(const TileData& newData) {
   tileData = newData;
@@ -317,6 +317,7 @@ bool Tile::CheckSameHit(const Tile* a, const Tile* b, const Tile* c, const Tile*
 
 void Tile::CancelAnimations() {
   moveAction.Cancel(session_.tweens, session_.scheduler);
+  session_.tweens.Cancel(clearTween_);
   session_.tweens.CancelAll(node);
   session_.scheduler.CancelAll(this);
   moveAction.CancelForgotten(session_.scheduler);

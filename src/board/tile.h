@@ -146,6 +146,9 @@ class Tile {
   TilePool& pool_;
   // Waiting in the pool's idle list.
   bool idle_ = false;
+  // The tween that takes the piece off at its clear: most often its last,
+  // so stopping it by name spares the search of every running tween.
+  TweenId clearTween_ = 0;
 };
 
 }  // namespace orchard
