@@ -22,17 +22,19 @@ void MatchBoard::ReadAll() {
   // Held locally: the tables do not move while they are read.
   const std::size_t size = size_;
   const std::unique_ptr<Grid>* cells = cells_.data();
-  const int* reach = reach_.data();
   std::uint32_t* seen = seen_.data();
-  std::uint8_t* withoutMatch = withoutMatch_.data();
   for (std::size_t index = 0; index < size; ++index) {
     const std::uint32_t key = KeyOfPiece(PieceOf(cells[index].get()));
     if (key == seen[index]) continue;
     seen[index] = key;
-    const int* around = reach + index * kReach;
-    for (std::size_t k = 0; k < kReach; ++k) withoutMatch[around[k]] = 0;
+    ForgetAround(index);
   }
   allRead_ = true;
+}
+
+void MatchBoard::ForgetAround(std::size_t index) {
+  const std::uint64_t* around = &reach_[index * words_];
+  for (std::size_t word = 0; word < words_; ++word) withoutMatch_[word] &= ~around[word];
 }
 
 bool MatchBoard::SameBoard() const {
@@ -57,15 +59,19 @@ void MatchBoard::Rebuild() {
       neighbours_[index * kDirections + dir] = IndexOf(cells_[index]->GetGridInDir(static_cast<Direction>(dir)));
     }
   }
-  reach_.assign(size_ * kReach, nowhere);
+  words_ = size_ / kWordBits + 1;
+  reach_.assign(size_ * words_, 0);
   for (std::size_t index = 0; index < size_; ++index) {
-    int* around = &reach_[index * kReach];
-    // Its own row of neighbours holds the cell itself, nowhere and the eight around it.
-    std::copy_n(&neighbours_[index * kDirections], kDirections, around);
-    around[kDirections] = static_cast<int>(index);
-    std::size_t next = kDirections + 1;
+    std::uint64_t* around = &reach_[index * words_];
+    const auto reaches = [&](int cell) {
+      const auto at = static_cast<std::size_t>(cell);
+      around[at / kWordBits] |= std::uint64_t{1} << (at % kWordBits);
+    };
+    // Its own row of neighbours holds nowhere and the eight around it.
+    for (std::size_t dir = 0; dir < kDirections; ++dir) reaches(neighbours_[index * kDirections + dir]);
+    reaches(static_cast<int>(index));
     for (const Direction dir : {Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT}) {
-      around[next++] = Neighbour(Neighbour(static_cast<int>(index), dir), dir);
+      reaches(Neighbour(Neighbour(static_cast<int>(index), dir), dir));
     }
   }
   // Every read of the old board is stale, whatever the epoch.
@@ -73,7 +79,7 @@ void MatchBoard::Rebuild() {
   reads_.assign(size_ + 1, Read{});
   epoch_ = 0;
   seen_.assign(size_ + 1, 0);
-  withoutMatch_.assign(size_ + 1 + sizeof(std::uint64_t), 0);
+  withoutMatch_.assign(words_, 0);
 }
 
 }  // namespace orchard

@@ -9,10 +9,9 @@
 // holds a match depends only on what the cells within two steps along the
 // axes and one step diagonally match by: until one of them changes, the cell
 // still holds none and the cascade need not search it again.
-#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -74,26 +73,26 @@ class MatchBoard {
   // Every cell read now; a cell near one that changed since the last time is
   // no longer known to hold no match.
   void ReadAll();
-  bool KnownWithoutMatch(int index) const { return withoutMatch_[static_cast<std::size_t>(index)] != 0; }
+  bool KnownWithoutMatch(int index) const {
+    const auto at = static_cast<std::size_t>(index);
+    return (withoutMatch_[at / kWordBits] >> (at % kWordBits) & 1u) != 0;
+  }
   // A search found no match at the cell on the board as last read by ReadAll.
-  void FoundNoMatch(int index) { withoutMatch_[static_cast<std::size_t>(index)] = 1; }
-  // The first cell of the board at or after `from` not known to hold no
-  // match; the board's size when there is none. Most cells are known: they
-  // are passed over eight at a time. Inline: a cascade asks after every cell it checks.
+  void FoundNoMatch(int index) {
+    const auto at = static_cast<std::size_t>(index);
+    withoutMatch_[at / kWordBits] |= std::uint64_t{1} << (at % kWordBits);
+  }
+  // The first cell of the board at or after `from` (at most the board's
+  // size) not known to hold no match; the board's size when there is none.
+  // Most cells are known: they are passed over a word at a time. Inline: a
+  // cascade asks after every cell it checks.
   int NextNotKnownWithoutMatch(int from) const {
-    constexpr std::uint64_t kEveryByteSet = 0x0101010101010101ull;
-    auto index = static_cast<std::size_t>(from);
-    const std::uint8_t* flags = withoutMatch_.data();
-    while (index < size_) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, flags + index, sizeof word);
-      if (word != kEveryByteSet) {
-        while (flags[index] != 0) ++index;
-        break;
-      }
-      index += sizeof word;
-    }
-    return static_cast<int>(std::min(index, size_));
+    const auto at = static_cast<std::size_t>(from);
+    std::size_t word = at / kWordBits;
+    std::uint64_t open = ~withoutMatch_[word] & (~std::uint64_t{0} << (at % kWordBits));
+    // Nowhere's flag is never set, so the scan stops there at the latest.
+    while (open == 0) open = ~withoutMatch_[++word];
+    return static_cast<int>(word * kWordBits + static_cast<std::size_t>(std::countr_zero(open)));
   }
 
   // The index of a cell of the board; outside the board, the index of nowhere.
@@ -128,9 +127,7 @@ class MatchBoard {
     return (piece.isColored ? kColored : 0u) | color | type;
   }
   static constexpr std::size_t kDirections = 10;
-  // The cells whose search reads a cell: itself, the eight around it, and
-  // the four two steps away along the axes; nowhere fills the rest.
-  static constexpr std::size_t kReach = 16;
+  static constexpr std::size_t kWordBits = 64;
   struct Read {
     std::uint32_t key = 0;
     std::uint32_t epoch = 0;
@@ -146,6 +143,9 @@ class MatchBoard {
     return read.key;
   }
   std::uint32_t KeyOf(int index) const;
+  // The cell's key changed: no cell whose search reads it is known to hold no match.
+  // Out of line, so the read of the cells that did not change keeps its registers.
+  [[gnu::noinline]] void ForgetAround(std::size_t index);
   std::uint32_t KeyAsRead(int index) const { return seen_[static_cast<std::size_t>(index)]; }
   // Boards built out of board order, and cells off the board.
   int SearchIndexOf(const Grid* cell) const;
@@ -160,18 +160,20 @@ class MatchBoard {
   // Per cell and direction the neighbour's index; "nowhere" (index size_)
   // is its own neighbour everywhere and never joins.
   std::vector<int> neighbours_;
-  // Per cell, kReach cells whose search reads it.
-  std::vector<int> reach_;
+  // Per cell, the cells whose search reads it (itself, the eight around it,
+  // the four two steps away along the axes, and maybe nowhere), as a bit set
+  // of words_ words: room for every cell and nowhere.
+  std::size_t words_ = 0;
+  std::vector<std::uint64_t> reach_;
   // Since the last ReadAll nothing may have changed: keys are read from seen_.
   bool allRead_ = false;
   // Keys read one by one after a Forget, valid for the epoch they were read in.
   std::vector<Read> reads_;
   std::uint32_t epoch_ = 0;
   // Per cell, its key as ReadAll last saw it (nowhere's stays 0), and whether
-  // it is known to hold no match; the flags run on a word past nowhere, never
-  // set, so a scan by words stops there.
+  // it is known to hold no match, one bit a cell; nowhere's bit is never set.
   std::vector<std::uint32_t> seen_;
-  std::vector<std::uint8_t> withoutMatch_;
+  std::vector<std::uint64_t> withoutMatch_;
 };
 
 }  // namespace orchard

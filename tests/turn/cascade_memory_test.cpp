@@ -1,6 +1,8 @@
 // A cascade skips the cells where the last one found no match while nothing
 // near them changed: every change that can make a match must be seen.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -97,17 +99,19 @@ TEST(CascadeMemory, APieceThatStopsChangingKindStartsItsMatch) {
 }
 
 TEST(CascadeMemory, TheScanReachesTheLastCellOfAnyBoardSize) {
-  // The scan passes over known cells a word of eight at a time: the last
-  // cell must still be searched whether it ends a word or starts one. Its
-  // run's other pieces are changing kind, so only the last cell starts it.
-  const std::vector<std::string> boards[] = {
-      {"_ _ _ _ _ R R R",
-       "_ _ _ _ _ _ _ _"},
-      {"_ _ _ _ _ _ _ _ R R R",
-       "_ _ _ _ _ _ _ _ _ _ _",
-       "_ _ _ _ _ _ _ _ _ _ _"},
-  };
-  for (const auto& rows : boards) {
+  // The scan passes over known cells a word of 64 at a time: the last cell
+  // must still be searched whether it ends a word, starts one or lies inside
+  // one. Its run's other pieces are changing kind, so only the last cell
+  // starts it; the run ends the top row.
+  const struct {
+    int width;
+    int height;
+  } sizes[] = {{8, 2}, {11, 3}, {8, 8}, {13, 5}, {9, 8}};
+  for (const auto& size : sizes) {
+    std::string background = "_";
+    for (int column = 1; column < size.width; ++column) background += " _";
+    std::vector<std::string> rows(static_cast<std::size_t>(size.height), background);
+    rows.front().replace(rows.front().size() - 5, 5, "R R R");
     TurnBoard turn(rows);
     SCOPED_TRACE(turn.Describe());
     const int top = turn.Height() - 1;
