@@ -21,12 +21,12 @@ Scheduler::Task* Scheduler::Find(TaskId id) { return IsLive(id) ? &tasks_[SlotOf
 
 const Scheduler::Task* Scheduler::Find(TaskId id) const { return const_cast<Scheduler*>(this)->Find(id); }
 
-inline void Scheduler::Release(std::uint32_t slot) {
+inline void Scheduler::Release(std::uint32_t slot, bool mayHoldCall) {
   Task& task = tasks_[slot];
   if (task.owner != nullptr) ownerTasks_.Remove(task.ownerHandle);
   ++task.generation;
-  // Mostly nothing is left: a call that runs is moved out first.
-  if (task.named || task.routine || calls_[slot]) DropLeftovers(slot);
+  // Mostly nothing is left.
+  if (task.named || task.routine || (mayHoldCall && calls_[slot])) DropLeftovers(slot);
   --live_;
   free_.push_back(slot);
 }
@@ -135,13 +135,13 @@ void Scheduler::RunPending() {
   while (!queue_.Empty() && queue_.Front().time <= now) {
     const TaskId id = queue_.Front().id;
     queue_.PopFront();
-    if (!IsLive(id)) continue;  // cancelled
+    if (!IsQueuedLive(id)) continue;  // cancelled
     const std::uint32_t slot = SlotOf(id);
     if (tasks_[slot].routine) {
       Resume(id);
     } else {
       Callback call = std::move(calls_[slot]);
-      Release(slot);
+      Release(slot, false);
       call();
     }
   }
@@ -180,7 +180,7 @@ bool Scheduler::AnyWaitReadyNow() const {
 }
 
 void Scheduler::DropDeadDue() const {
-  while (!queue_.Empty() && !IsLive(queue_.Front().id)) queue_.PopFront();
+  while (!queue_.Empty() && !IsQueuedLive(queue_.Front().id)) queue_.PopFront();
 }
 
 std::optional<double> Scheduler::NextLiveDueTime() const {

@@ -98,13 +98,13 @@ class Scheduler {
   // The earliest due time of a timed wait, if any.
   std::optional<double> NextDueTime() const {
     // Asked before every event-driven frame: the front is nearly always live.
-    if (!queue_.Empty() && IsLive(queue_.Front().id)) return queue_.Front().time;
+    if (!queue_.Empty() && IsQueuedLive(queue_.Front().id)) return queue_.Front().time;
     return NextLiveDueTime();
   }
   // A timed wait is due at or before `time`.
   bool HasDueBy(double time) const {
     if (queue_.Empty()) return false;
-    if (IsLive(queue_.Front().id)) return queue_.Front().time <= time;
+    if (IsQueuedLive(queue_.Front().id)) return queue_.Front().time <= time;
     const std::optional<double> due = NextLiveDueTime();
     return due && *due <= time;
   }
@@ -163,7 +163,9 @@ class Scheduler {
   void CancelOwned(const void* owner);
   Task* Find(TaskId id);
   const Task* Find(TaskId id) const;
-  void Release(std::uint32_t slot);
+  // A task ends: what it may still hold goes, then its owner's count, id and
+  // slot. A call that ran was moved out of its slot first: nothing to look for.
+  void Release(std::uint32_t slot, bool mayHoldCall = true);
   // What a released task may still hold: a name, a call that never ran, a routine.
   void DropLeftovers(std::uint32_t slot);
   void Enqueue(TaskId id, double time) { queue_.Push(time, id); }
@@ -178,6 +180,8 @@ class Scheduler {
     const std::uint32_t slot = SlotOf(id);
     return slot < tasks_.size() && tasks_[slot].generation == GenerationOf(id);
   }
+  // The queue holds only ids this scheduler made, and the table never shrinks: no bounds to test.
+  bool IsQueuedLive(TaskId id) const { return tasks_[SlotOf(id)].generation == GenerationOf(id); }
   static constexpr bool IsLiveGeneration(std::uint32_t generation) { return (generation & 1u) != 0; }
   // Drops queue entries of tasks that are gone, so the next due time is a real one.
   void DropDeadDue() const;
