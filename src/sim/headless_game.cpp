@@ -3,7 +3,6 @@
 #include "board/grid.h"
 #include "board/tile.h"
 #include "platform/lenient_json.h"
-#include "turn/scripted_swaps.h"
 
 namespace orchard::sim {
 namespace {
@@ -29,25 +28,6 @@ HeadlessGame::HeadlessGame(const Contance& level, const Options& options)
 }
 
 void HeadlessGame::Start() { scene.Start(); }
-
-bool HeadlessGame::Frame(ScriptedSwaps& swaps, float dt, double until) {
-  // With every swap made there is nothing left to start.
-  if (!swaps.Done()) swaps.BeforeFrame();
-  touches.NextFrame();
-  if (dt > 0.0f) {
-    session.Step(dt);
-    return true;
-  }
-  // Each phase of a tap shows for a frame; the moment does not pass meanwhile.
-  if (touches.Pending() || touches.touchCount() > 0) {
-    session.Step(0.0f);
-    return true;
-  }
-  // Without an end nothing lies past it: the look ahead is only paid for a run that has one.
-  constexpr double kEndless = std::numeric_limits<double>::infinity();
-  if (until < kEndless && session.NextEventTime().value_or(until) > until) return false;
-  return session.StepToNextEvent();
-}
 
 bool HeadlessGame::EndAskedFor() const {
   const CallRecorder& dialogs = scene.popupGame.requests();

@@ -13,10 +13,7 @@
 #include "platform/input.h"
 #include "platform/session.h"
 #include "services/game_play_scene.h"
-
-namespace orchard {
-class ScriptedSwaps;
-}
+#include "turn/scripted_swaps.h"
 
 namespace orchard::sim {
 
@@ -40,7 +37,7 @@ class HeadlessGame {
   // One step: `swaps` may start taps, this frame's touches are published, and
   // a frame runs. False, event-driven, when nothing is due and no touch is on
   // its way (nothing more happens without the player), or when the next event
-  // lies past `until`.
+  // lies past `until`. Inline: a game is mostly frames.
   bool Frame(ScriptedSwaps& swaps, float dt, double until = std::numeric_limits<double>::infinity());
 
   // A dialog that ends the level, or asks the player before it goes on, is
@@ -69,6 +66,25 @@ class HeadlessGame {
   // A turn can close while a blast's last pieces still shrink; their clear reopens it.
   bool PiecesAtRest() const;
 };
+
+inline bool HeadlessGame::Frame(ScriptedSwaps& swaps, float dt, double until) {
+  // With every swap made there is nothing left to start.
+  if (!swaps.Done()) swaps.BeforeFrame();
+  touches.NextFrame();
+  if (dt > 0.0f) {
+    session.Step(dt);
+    return true;
+  }
+  // Each phase of a tap shows for a frame; the moment does not pass meanwhile.
+  if (touches.Pending() || touches.touchCount() > 0) {
+    session.Step(0.0f);
+    return true;
+  }
+  // Without an end nothing lies past it: the look ahead is only paid for a run that has one.
+  constexpr double kEndless = std::numeric_limits<double>::infinity();
+  if (until < kEndless && session.NextEventTime().value_or(until) > until) return false;
+  return session.StepToNextEvent();
+}
 
 // A file named as the game names its level resources ("MapBlendo7.json", in
 // any folder) plays as that level.
