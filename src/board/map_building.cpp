@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "board/border_painter.h"
@@ -46,6 +47,19 @@ bool MakesHole(std::string_view type) {
   type = TrimBlanks(type);
   return type.empty() || type == TileTypeName(TileData::TileType::empty) ||
          type == TileTypeName(TileData::TileType::invisible_brick);
+}
+
+// The draw the spawner makes for "any", for each piece in turn; a colour that
+// names none leaves the piece's. Made on a copy of the generator, handed back
+// after: a pass makes dozens of draws, and the copy's state stays in registers.
+void DrawAnyColors(Random& random, std::span<Tile* const> tiles, std::span<const std::optional<TileColor>> colors) {
+  if (colors.empty()) return;
+  Random draws = random;
+  for (Tile* tile : tiles) {
+    const std::optional<TileColor>& color = draws.Pick(colors);
+    if (color) tile->tileData.tileColor = *color;
+  }
+  random = draws;
 }
 
 ColorMark ColorMarkOf(std::string_view name) {
@@ -193,11 +207,6 @@ void MapBuilding::CheckValidFillTiles() {
   if (const auto& colors = session_.contance.LIST_COLOR) {
     for (const P_Color& color : *colors) levelColors.push_back(ParseTileColor(color.color));
   }
-  // The draw the spawner makes for "any".
-  const auto drawAnyColor = [this, &levelColors](Tile& tile) {
-    if (levelColors.empty()) return;
-    if (const std::optional<TileColor> color = session_.random.Pick(levelColors)) tile.tileData.tileColor = *color;
-  };
   // Drawing "any" leaves the spawner's colour groups as they are: a pass that
   // draws only so needs them fresh only once, after the last pass, and walks
   // its pieces in a plain list.
@@ -210,7 +219,7 @@ void MapBuilding::CheckValidFillTiles() {
   while (rerollCount_ <= GameConstants::MAX_RESET && tileSpawner->CheckInitialMatch()) {
     ++rerollCount_;
     if (!drawsGroups) {
-      for (Tile* tile : anyColorTiles) drawAnyColor(*tile);
+      DrawAnyColors(session_.random, anyColorTiles, levelColors);
       continue;
     }
     tileSpawner->ResetRandomColors();
@@ -223,7 +232,7 @@ void MapBuilding::CheckValidFillTiles() {
           piece.grid->tile->SetTileColor(tileSpawner->GetRandomTileColor(piece.record->color_Object));
           break;
         case Reroll::AnyColor:
-          drawAnyColor(*piece.grid->tile);
+          DrawAnyColors(session_.random, std::span<Tile* const>(&piece.grid->tile, 1), levelColors);
           break;
       }
     }

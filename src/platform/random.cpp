@@ -16,12 +16,6 @@ void Random::Seed(std::uint64_t seed) {
   for (auto& word : state_) word = SplitMix(seed);
 }
 
-std::uint64_t Random::Redraw(std::uint64_t bits, std::uint64_t span) {
-  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-  while (bits >= limit) bits = NextBits();
-  return bits;
-}
-
 float Random::Value01() { return static_cast<float>(NextBits() >> 40) * (1.0f / 16777216.0f); }
 
 float Random::Range(float low, float high) {

@@ -51,8 +51,13 @@ class Random {
  private:
   static std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
   // Rejection keeps every value equally likely: draws again while `bits` is
-  // in the uneven top part of the range.
-  std::uint64_t Redraw(std::uint64_t bits, std::uint64_t span);
+  // in the uneven top part of the range. Inline, so that a generator copied
+  // for a run of draws never has its address taken and stays in registers.
+  std::uint64_t Redraw(std::uint64_t bits, std::uint64_t span) {
+    const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+    while (bits >= limit) bits = NextBits();
+    return bits;
+  }
 
   std::uint64_t state_[4];
 };
