@@ -141,7 +141,7 @@ MatchInfo InputProcessorMatch3::SearchAt(Grid* grid, int at, std::vector<Grid*>&
   const Tile* origin = PieceOf(grid);
   if (origin == nullptr || !origin->isHit) return {};
   return SearchMatch<look>(board_, MatchBoard::MatchOf(*origin), at, matchedCells,
-                     {findMatchTempList, addMagnetList, match2x2List});
+                           {findMatchTempList, addMagnetList, match2x2List});
 }
 
 void InputProcessorMatch3::ExecuteMember(Grid* cell, Tile* centrePiece, bool upgraded) {
