@@ -324,6 +324,10 @@ void Tile::CancelAnimations() {
 }
 
 void Tile::ResetForReuse(SceneNode& parent) {
+  // Set first, the blank position and scale leave the tweens that stop
+  // nothing to work out of where they last wrote.
+  node.SetLocalPosition(Vec3{});
+  node.SetLocalScale(kFullSize);
   CancelAnimations();
   tileData = TileData{};
   grid = nullptr;
@@ -339,8 +343,6 @@ void Tile::ResetForReuse(SceneNode& parent) {
   sugarsEffet = nullptr;
 
   node.SetParent(&parent);
-  node.SetLocalPosition(Vec3{});
-  node.SetLocalScale(kFullSize);
   node.localRotation = 0.0f;
   node.alpha = 1.0f;
   node.active = true;
