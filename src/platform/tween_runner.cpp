@@ -425,26 +425,29 @@ void TweenRunner::Update() {
         Begin(*tween);
       }
     }
-    bool done;
     if (tween->writes) {
-      done = Advance(*tween, now);
+      const bool done = Advance(*tween, now);
       ApplyOther(slot);
       tweens = tweens_.data();
       order = order_.data();
       tween = &tweens[slot];
-    } else {
-      done = now >= tween->endTime;
-    }
-    if (done) {
-      End(*tween, slot);
-      tweens = tweens_.data();
-      order = order_.data();
-    } else if (tween->state != State::Ended) {
+      if (!done) {
+        if (tween->state == State::Ended) {  // its own setter cancelled it
+          free(slot);
+        } else {
+          nextEnd = std::min(nextEnd, tween->endTime);
+          order[kept++] = slot;
+        }
+        continue;
+      }
+    } else if (now < tween->endTime) {
       nextEnd = std::min(nextEnd, tween->endTime);
       order[kept++] = slot;
-    } else {
-      free(slot);
+      continue;
     }
+    End(*tween, slot);
+    tweens = tweens_.data();
+    order = order_.data();
   }
   walking_ = false;
   ++walks_;
