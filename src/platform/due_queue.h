@@ -16,19 +16,29 @@ class DueQueue {
     std::uint64_t id;
   };
 
-  bool Empty() const { return head_ == entries_.size(); }
-  std::size_t Size() const { return entries_.size() - head_; }
-  const Entry& Front() const { return entries_[head_]; }
+  DueQueue() = default;
+  // The front points into the list: a copy would point into the original's.
+  DueQueue(const DueQueue&) = delete;
+  DueQueue& operator=(const DueQueue&) = delete;
+
+  // Asked several times a frame: the front is kept as a pointer, so these are a compare or a load.
+  bool Empty() const { return front_ == End(); }
+  std::size_t Size() const { return static_cast<std::size_t>(End() - front_); }
+  const Entry& Front() const { return *front_; }
   void PopFront() {
-    if (++head_ == entries_.size()) Clear();
+    if (++front_ == End()) Clear();
   }
   // Goes after every entry due at or before `time`.
   void Push(double time, std::uint64_t id) {
-    if (head_ >= kCompactAfter && head_ * 2 >= entries_.size()) Compact();
+    std::size_t head = static_cast<std::size_t>(front_ - entries_.data());
+    if (head >= kCompactAfter && head * 2 >= entries_.size()) {
+      Compact();
+      head = 0;
+    }
     entries_.push_back({time, id});
+    front_ = entries_.data() + head;
     Entry* at = entries_.data() + entries_.size() - 1;
-    const Entry* const front = entries_.data() + head_;
-    while (at > front && at[-1].time > time) {
+    while (at > front_ && at[-1].time > time) {
       *at = at[-1];
       --at;
     }
@@ -38,17 +48,18 @@ class DueQueue {
  private:
   // The consumed front is dropped once it is most of the list.
   static constexpr std::size_t kCompactAfter = 64;
+  const Entry* End() const { return entries_.data() + entries_.size(); }
   void Clear() {
     entries_.clear();
-    head_ = 0;
+    front_ = entries_.data();
   }
   void Compact() {
-    entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_));
-    head_ = 0;
+    entries_.erase(entries_.begin(), entries_.begin() + (front_ - entries_.data()));
+    front_ = entries_.data();
   }
 
   std::vector<Entry> entries_;
-  std::size_t head_ = 0;  // entries before it have come out
+  const Entry* front_ = nullptr;  // the entries before it have come out
 };
 
 }  // namespace orchard
