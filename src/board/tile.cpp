@@ -316,7 +316,8 @@ bool Tile::CheckSameHit(const Tile* a, const Tile* b, const Tile* c, const Tile*
 }
 
 void Tile::CancelAnimations() {
-  moveAction.Cancel(session_.tweens, session_.scheduler);
+  // Most pieces stopped here have no move running (all of them at teardown).
+  if (!moveAction.Empty()) moveAction.Cancel(session_.tweens, session_.scheduler);
   session_.tweens.Cancel(clearTween_);
   session_.tweens.CancelAll(node);
   session_.scheduler.CancelAll(this);
