@@ -43,7 +43,8 @@ Tile::Tile(Session& session, TilePool& pool) : session_(session), pool_(pool) {
   enhanceRender.SetParent(&node);
 }
 
-Tile::~Tile() { CancelAnimations(); }
+// The node's tweens stop as the node goes.
+Tile::~Tile() { CancelMoveAndCalls(); }
 
 void Tile::ResetKindState() {
   isColored = isDroppable = isSwappable = isHit = isDestroyable = isSensitive = isSpecialActivable = false;
@@ -315,13 +316,17 @@ bool Tile::CheckSameHit(const Tile* a, const Tile* b, const Tile* c, const Tile*
   return CheckSameHit(a, b) && CheckSameHit(a, c) && CheckSameHit(a, d);
 }
 
-void Tile::CancelAnimations() {
+void Tile::CancelMoveAndCalls() {
   // Most pieces stopped here have no move running (all of them at teardown).
   if (!moveAction.Empty()) moveAction.Cancel(session_.tweens, session_.scheduler);
-  session_.tweens.Cancel(clearTween_);
-  session_.tweens.CancelAll(node);
   session_.scheduler.CancelAll(this);
   moveAction.CancelForgotten(session_.scheduler);
+}
+
+void Tile::CancelAnimations() {
+  CancelMoveAndCalls();
+  session_.tweens.Cancel(clearTween_);
+  session_.tweens.CancelAll(node);
 }
 
 void Tile::ResetForReuse(SceneNode& parent) {

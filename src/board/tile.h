@@ -136,6 +136,8 @@ class Tile {
 
   // A blank piece again, parked under `parent`; used when the pool takes it back.
   void ResetForReuse(SceneNode& parent);
+  // Stops the piece's move and timed calls, leaving its node's tweens.
+  void CancelMoveAndCalls();
   void ResetKindState();
   void ApplyTypeFlags();
   void ClearWatermelonGroup();
