@@ -455,12 +455,12 @@ void TweenRunner::Update() {
   nextEnd_ = std::min(nextEnd_, nextEnd);
   nextStart_ = std::min(nextStart_, nextStart);
   order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(kept), order_.begin() + static_cast<std::ptrdiff_t>(count));
-  SettleEnded();
-  CallCompletions();
+  // Most walks end no move or scale, and call back nothing.
+  if (!ended_.empty()) SettleEnded();
+  if (!finished_.empty()) CallCompletions();
 }
 
 void TweenRunner::CallCompletions() {
-  if (finished_.empty()) return;
   std::vector<Finished> finished;
   finished.swap(finished_);  // keeps its storage from update to update
   // Few end at once: an insertion sort, earliest end first, then the older
