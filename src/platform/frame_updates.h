@@ -44,12 +44,12 @@ class FrameUpdates {
     Wake wake;
     bool removed = false;
   };
-  // Nothing touches the list while it runs, so each update is called where it
-  // is: components that join wait aside until the frame is over, and those
-  // that leave are only marked.
   // Drops the entries that left during a frame and lets in those that joined.
   void Settle();
 
+  // Nothing touches the list while it runs, so each update is called where it
+  // is: components that join wait aside until the frame is over, and those
+  // that leave are only marked.
   std::vector<Entry> entries_;
   std::vector<Entry> joining_;
   bool running_ = false;

@@ -103,9 +103,7 @@ class Scheduler {
   }
   // A timed wait is due at or before `time`.
   bool HasDueBy(double time) const {
-    if (queue_.Empty()) return false;
-    if (IsQueuedLive(queue_.Front().id)) return queue_.Front().time <= time;
-    const std::optional<double> due = NextLiveDueTime();
+    const std::optional<double> due = NextDueTime();
     return due && *due <= time;
   }
   // Some routine would go on at the next frame: it waits for the next frame, or
