@@ -5,10 +5,6 @@
 
 namespace orchard {
 
-namespace {
-
-}  // namespace
-
 TweenRunner::~TweenRunner() {
   for (SceneNode* node : animated_) {
     // What the node shows stays, without the runner behind it.
