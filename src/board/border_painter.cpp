@@ -54,7 +54,7 @@ void BorderPainter::Place(Border& border, Grid& grid, BorderType type) const {
   border.borderType = type;
   border.render.sprite = borderSprite[static_cast<std::size_t>(type)];
   border.render.sortingOrder = placement.layer;
-  border.render.SetParent(&grid.borders);
+  border.render.SetParent(grid.borders);
   border.render.SetLocalPosition(placement.offset);
   border.render.SetLocalScale(placement.scale);
 }

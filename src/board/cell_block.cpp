@@ -47,11 +47,11 @@ CellBlock::CellBlock(std::size_t capacity) : storage_(Storage::Make(capacity)) {
 
 CellBlock::~CellBlock() { storage_->Drop(); }
 
-std::unique_ptr<Grid> CellBlock::NewGrid(Session& session) {
-  if (storage_->used == storage_->capacity) return std::make_unique<Grid>(session);
+std::unique_ptr<Grid> CellBlock::NewGrid(Session& session, bool drawn) {
+  if (storage_->used == storage_->capacity) return std::make_unique<Grid>(session, drawn);
   Room& room = *::new (&storage_->RoomAt(storage_->used)) Room;
   room.note.block = storage_;
-  auto grid = std::unique_ptr<Grid>(::new (room.cell) Grid(session));
+  auto grid = std::unique_ptr<Grid>(::new (room.cell) Grid(session, drawn));
   ++storage_->used;
   ++storage_->owners;
   return grid;

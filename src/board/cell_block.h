@@ -19,7 +19,8 @@ class CellBlock {
   CellBlock& operator=(const CellBlock&) = delete;
 
   // A new cell in the next free room; a cell on its own once the block is full.
-  std::unique_ptr<Grid> NewGrid(Session& session);
+  // Without pictures when not `drawn`.
+  std::unique_ptr<Grid> NewGrid(Session& session, bool drawn = true);
 
   struct Storage;
 

@@ -19,18 +19,23 @@ int DirIndex(Direction dir) { return static_cast<int>(dir); }
 
 }  // namespace
 
-Grid::Grid(Session& session)
-    : staticComponents(&ownStaticComponents_),
-      dynamicComponents(&ownDynamicComponents_),
-      staticRender(&ownStaticRender_),
-      dynamicRender(&ownDynamicRender_),
-      session_(session) {
-  mainRender.SetParent(&node);
+Grid::Grid(Session& session, bool drawn)
+    : staticComponents(&ownStaticComponents_), dynamicComponents(&ownDynamicComponents_), session_(session) {
+  // The background joins first and the outline last: a window draws what ties on layer and order as it joined.
+  if (drawn) {
+    pictures_ = std::make_unique<Pictures>();
+    mainRender = &pictures_->background;
+    borders = &pictures_->borders;
+    staticRender = &pictures_->staticRender;
+    dynamicRender = &pictures_->dynamicRender;
+    mainRender->SetParent(&node);
+  }
   ownStaticComponents_.SetParent(&node);
-  ownStaticRender_.SetParent(&ownStaticComponents_);
   ownDynamicComponents_.SetParent(&node);
-  ownDynamicRender_.SetParent(&ownDynamicComponents_);
-  borders.SetParent(&node);
+  if (!drawn) return;
+  staticRender->SetParent(&ownStaticComponents_);
+  dynamicRender->SetParent(&ownDynamicComponents_);
+  borders->SetParent(&node);
 }
 
 Grid::~Grid() {
@@ -114,7 +119,7 @@ const std::vector<Direction>& Grid::GetAdjacentDirections(Direction dir) {
 void Grid::SetGridData(GridData::GridType gtype, GridData::GridStaticType gStaticType,
                        GridData::GridDynamicType gDynamicType) {
   gridData.SetGridData(gtype, gStaticType, gDynamicType, -1, GridData::GridColorType::NONE);
-  if (IsHole()) mainRender.active = false;
+  if (IsHole() && mainRender != nullptr) mainRender->active = false;
 }
 
 void Grid::SetGridData(const GridData& data) { gridData = data; }

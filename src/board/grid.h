@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "board/grid_data.h"
@@ -30,7 +31,8 @@ class Grid {
   using MoveFinishType = Tile::MoveFinishType;
   static constexpr int DIR_NUM = 10;
 
-  explicit Grid(Session& session);
+  // Without pictures when not `drawn`.
+  explicit Grid(Session& session, bool drawn = true);
   ~Grid();
   Grid(const Grid&) = delete;
   Grid& operator=(const Grid&) = delete;
@@ -38,16 +40,18 @@ class Grid {
   static void* operator new(std::size_t size);
   static void operator delete(void* memory);
 
-  // The cell itself, its background, its outline pieces, and the two content
-  // containers with their pictures. A belt hands containers from cell to
-  // cell, so the container and picture slots are pointers.
+  // The cell itself and its two content containers. A belt hands containers
+  // from cell to cell, so the container and picture slots are pointers.
   SceneNode node{"Grid"};
-  SceneNode mainRender{"mainRender"};
-  SceneNode borders{"borders"};
   SceneNode* staticComponents;   // colour mark and portal
   SceneNode* dynamicComponents;  // the piece and the layer picture
-  SceneNode* staticRender;
-  SceneNode* dynamicRender;
+  // The pictures a window draws: the background and the outline pieces'
+  // parent under the node, the colour mark's and the layer's in the
+  // containers. None on a cell of a game no window shows.
+  SceneNode* mainRender = nullptr;
+  SceneNode* borders = nullptr;
+  SceneNode* staticRender = nullptr;
+  SceneNode* dynamicRender = nullptr;
 
   GridPosition gridPosition;
   GridData gridData;
@@ -161,12 +165,18 @@ class Grid {
   float MoveContainerByBelt(SceneNode& container, Vec3 destFrom, Vec3 sourceTo, float timeToDestFrom,
                             float timeToMoveCenterGrid);
 
+  struct Pictures {
+    SceneNode background{"mainRender"};
+    SceneNode borders{"borders"};
+    SceneNode staticRender{"staticRender"};
+    SceneNode dynamicRender{"dynamicRender"};
+  };
+
   Session& session_;
   // Node names short enough to be kept in place: a board makes dozens of cells.
   SceneNode ownStaticComponents_{"staticParts"};
   SceneNode ownDynamicComponents_{"dynamicParts"};
-  SceneNode ownStaticRender_{"staticRender"};
-  SceneNode ownDynamicRender_{"dynamicRender"};
+  std::unique_ptr<Pictures> pictures_;
 };
 
 }  // namespace orchard

@@ -23,6 +23,7 @@ void DrawStrength(Grid& grid, std::string_view layer) {
 
 void SetGridDynamicRender(Grid& grid) {
   using Layer = GridData::GridDynamicType;
+  if (grid.dynamicRender == nullptr) return;
   switch (grid.gridData.gridDynamicType) {
     case Layer::HONEY_GRID:
       grid.dynamicRender->sprite = GameConstants::HONEY_LAYER_NAME;
@@ -38,10 +39,13 @@ void SetGridDynamicRender(Grid& grid) {
   }
 }
 
-void RemoveGridDynamicRender(Grid& grid) { grid.dynamicRender->sprite.clear(); }
+void RemoveGridDynamicRender(Grid& grid) {
+  if (grid.dynamicRender != nullptr) grid.dynamicRender->sprite.clear();
+}
 
 void PlaceGridRendersUnderPieces(Grid& grid) {
-  grid.mainRender.sortingOrder = kBackgroundOrder;
+  if (grid.mainRender == nullptr) return;
+  grid.mainRender->sortingOrder = kBackgroundOrder;
   grid.staticRender->sortingOrder = kFittingOrder;
   grid.dynamicRender->sortingOrder = kLayerOrder;
 }

@@ -5,7 +5,7 @@ namespace orchard {
 
 class Grid;
 
-// Other kinds and strengths leave the picture as it is.
+// Other kinds and strengths leave the picture as it is; a cell without pictures draws nothing.
 void SetGridDynamicRender(Grid& grid);
 void RemoveGridDynamicRender(Grid& grid);
 // The cell's background, fittings and layer draw under every piece, whichever

@@ -41,7 +41,7 @@ bool Inside(int colNumber, int rowNumber, int px, int py) {
 
 std::unique_ptr<Grid> GridSpawner::CreateNewGrid(SceneNode* parent, Vec3 position, int mainSpriteGridIndex) {
   if (!HasBackground(mainSpriteGridIndex)) return nullptr;
-  auto grid = std::make_unique<Grid>(session_);
+  auto grid = std::make_unique<Grid>(session_, drawsPictures);
   PlaceGrid(*grid, parent, position, mainSpriteGridIndex);
   return grid;
 }
@@ -49,7 +49,7 @@ std::unique_ptr<Grid> GridSpawner::CreateNewGrid(SceneNode* parent, Vec3 positio
 std::unique_ptr<Grid> GridSpawner::CreateNewGrid(CellBlock& block, SceneNode* parent, Vec3 position,
                                                  int mainSpriteGridIndex) {
   if (!HasBackground(mainSpriteGridIndex)) return nullptr;
-  std::unique_ptr<Grid> grid = block.NewGrid(session_);
+  std::unique_ptr<Grid> grid = block.NewGrid(session_, drawsPictures);
   PlaceGrid(*grid, parent, position, mainSpriteGridIndex);
   return grid;
 }
@@ -64,7 +64,9 @@ void GridSpawner::PlaceGrid(Grid& grid, SceneNode* parent, Vec3 position, int ma
   grid.node.SetParent(parent);
   grid.node.SetLocalScale(Vec3{1.0f, 1.0f, 1.0f});
   grid.node.SetLocalPosition(position);
-  if (drawsBackgrounds) grid.mainRender.sprite = mainSpriteGrid[static_cast<std::size_t>(mainSpriteGridIndex)];
+  if (grid.mainRender != nullptr) {
+    grid.mainRender->sprite = mainSpriteGrid[static_cast<std::size_t>(mainSpriteGridIndex)];
+  }
 }
 
 void GridSpawner::CreateGridConnectedList(Grid& grid, std::vector<Grid*>& gridArray, int width, int height, int px,
@@ -132,6 +134,7 @@ void GridSpawner::SetGridProperties(Grid& grid, const GridData& gridData) {
 }
 
 void GridSpawner::SetGridStaticRender(Grid& grid) {
+  if (grid.staticRender == nullptr) return;
   grid.staticRender->sprite = colorSpriteGrid[static_cast<std::size_t>(ColorSpriteOf(grid.gridData.gridColorType))];
 }
 

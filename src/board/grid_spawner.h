@@ -42,8 +42,9 @@ class GridSpawner {
                                              "grid_color_yellow",
                                              "grid_color_purple"};
 
-  // Off, cells are made without their background picture, which only a window shows.
-  bool drawsBackgrounds = true;
+  // Off, cells are made without the pictures only a window shows (background,
+  // mark, layer, outline). Before the first cell.
+  bool drawsPictures = true;
 
   // A cell under `parent` at local `position` with background `mainSpriteGridIndex`;
   // none (and a log line) for a background that does not exist.

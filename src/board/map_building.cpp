@@ -121,7 +121,8 @@ void MapBuilding::Start() {
   CreatePortals();
   SetSpawnersForGrids();
   CreatePopsicles();
-  if (drawsOutline) borderPainter->CreateBorders(mapController->gridList);
+  // Cells made without pictures have no outline either.
+  if (gridSpawner->drawsPictures) borderPainter->CreateBorders(mapController->gridList);
 
   tileSpawner->InitProcessData();
   poolingManager->InitPool();

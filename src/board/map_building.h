@@ -47,8 +47,6 @@ class MapBuilding {
   TouchInputHandler* touchInputHandler = nullptr;
 
   int level = 0;
-  // Off, the board is built without its outline, which only a window shows.
-  bool drawsOutline = true;
   // The parent of every cell; its origin is the board's centre.
   SceneNode gridContainer{"gridContainer"};
   // Cells with a colour mark, each once.

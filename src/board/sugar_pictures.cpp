@@ -22,7 +22,7 @@ std::string Counted(std::string_view base, int count) { return std::string(base)
 void DrawPie(Tile& tile) {
   if (!tile.sugar_scr) {
     const int slices = tile.tileData.data >= PIE_MANY_SLICES ? PIE_MANY_SLICES : PIE_FEW_SLICES;
-    tile.sugar_scr = std::make_unique<sugarColor>(tile.mainRender, PieColors(tile.session(), slices));
+    tile.sugar_scr = std::make_unique<sugarColor>(*tile.mainRender, PieColors(tile.session(), slices));
   }
   tile.SetMainRender(PiePlateName(tile.sugar_scr->slices()));
   if (tile.tileData.data <= 0) tile.sugar_scr->Remove();
@@ -33,8 +33,8 @@ void DrawBigFruit(Tile& tile) {
     tile.SetMainRender({});
     return;
   }
-  tile.mainRender.SetLocalPosition(Vec3{0.5f, 0.5f, 0.0f});
-  tile.mainRender.SetLocalScale(Vec3{BIG_FRUIT_SCALE, BIG_FRUIT_SCALE, 1.0f});
+  tile.mainRender->SetLocalPosition(Vec3{0.5f, 0.5f, 0.0f});
+  tile.mainRender->SetLocalScale(Vec3{BIG_FRUIT_SCALE, BIG_FRUIT_SCALE, 1.0f});
   tile.SetMainRender(Counted(BIG_FRUIT_PICTURE, std::max(tile.tileData.data, 1)));
 }
 
@@ -71,6 +71,7 @@ std::vector<TileColor> PieColors(const Session& session, int slices) {
 void SetSugarRender(Tile& tile) {
   // An overlay lets a piece match; a sugar piece, once drawn, never does.
   tile.isHit = false;
+  if (tile.mainRender == nullptr) return;
   switch (tile.tileData.tileModifierType) {
     case Modifier::color:
       DrawPie(tile);

@@ -38,9 +38,13 @@ bool IsFruitColor(TileColor color) { return color >= TileColor::blue && color <=
 
 }  // namespace
 
-Tile::Tile(Session& session, TilePool& pool) : session_(session), pool_(pool) {
-  mainRender.SetParent(&node);
-  enhanceRender.SetParent(&node);
+Tile::Tile(Session& session, TilePool& pool, bool drawn) : session_(session), pool_(pool) {
+  if (!drawn) return;
+  pictures_ = std::make_unique<Pictures>();
+  mainRender = &pictures_->main;
+  enhanceRender = &pictures_->overlay;
+  mainRender->SetParent(&node);
+  enhanceRender->SetParent(&node);
 }
 
 // The node's tweens stop as the node goes.
@@ -129,10 +133,13 @@ void Tile::UpdateTileDisplay(std::string_view color) {
 
 void Tile::SetTileActive(bool enable) { node.active = enable; }
 
-void Tile::SetMainRender(std::string_view sprite) { mainRender.sprite = sprite; }
+void Tile::SetMainRender(std::string_view sprite) {
+  if (mainRender != nullptr) mainRender->sprite = sprite;
+}
 
 void Tile::SetMainRender(std::initializer_list<std::string_view> parts) {
-  std::string& sprite = mainRender.sprite;
+  if (mainRender == nullptr) return;
+  std::string& sprite = mainRender->sprite;
   sprite.clear();
   bool first = true;
   for (const std::string_view part : parts) {
@@ -142,11 +149,14 @@ void Tile::SetMainRender(std::initializer_list<std::string_view> parts) {
   }
 }
 
-void Tile::SetEnhanceRender(std::string_view sprite) { enhanceRender.sprite = sprite; }
+void Tile::SetEnhanceRender(std::string_view sprite) {
+  if (enhanceRender != nullptr) enhanceRender->sprite = sprite;
+}
 
 void Tile::SetEnableSpriteRender(bool enable) {
-  mainRender.active = enable;
-  enhanceRender.active = enable;
+  if (mainRender == nullptr) return;
+  mainRender->active = enable;
+  enhanceRender->active = enable;
 }
 
 bool Tile::Damage(std::string_view color) {
@@ -352,7 +362,8 @@ void Tile::ResetForReuse(SceneNode& parent) {
   node.localRotation = 0.0f;
   node.alpha = 1.0f;
   node.active = true;
-  for (SceneNode* render : {&mainRender, &enhanceRender}) {
+  if (mainRender == nullptr) return;
+  for (SceneNode* render : {mainRender, enhanceRender}) {
     render->sprite.clear();
     render->SetLocalPosition(Vec3{});
     render->SetLocalScale(kFullSize);

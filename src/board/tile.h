@@ -22,6 +22,13 @@ class sugarColor;
 struct P_Object;
 
 class Tile {
+  // Declared before the node, so the node goes first: its pictures need not leave it one by one.
+  struct Pictures {
+    SceneNode main{"mainRender"};
+    SceneNode overlay{"enhanceRender"};
+  };
+  std::unique_ptr<Pictures> pictures_;
+
  public:
   enum class MoveFinishType : int { NO_ACTION = 0, NO_ACTION_DIAGONAL = 1, SWAP = 2, BOUNCE = 3, GROW = 4 };
 
@@ -29,10 +36,10 @@ class Tile {
   Tile(const Tile&) = delete;
   Tile& operator=(const Tile&) = delete;
 
-  // The piece's main image and its overlay, children of the piece itself,
-  // which is made after them and so goes first: they need not leave it one by one.
-  SceneNode mainRender{"mainRender"};
-  SceneNode enhanceRender{"enhanceRender"};
+  // The pictures a window draws, children of the piece's node: the main image
+  // and the overlay. None on a piece of a game no window shows.
+  SceneNode* mainRender = nullptr;
+  SceneNode* enhanceRender = nullptr;
   SceneNode node{"Tile"};
 
   TileData tileData;
@@ -82,7 +89,9 @@ class Tile {
   void SetMainRender(std::string_view sprite);
   // A name kept as a string is copied in whole, which is cheaper than a
   // replace: most pieces are drawn from such names.
-  void SetMainRender(const std::string& sprite) { mainRender.sprite = sprite; }
+  void SetMainRender(const std::string& sprite) {
+    if (mainRender != nullptr) mainRender->sprite = sprite;
+  }
   // The parts joined by "_", written over the old name without a new string:
   // the starting board's re-roll names pictures thousands of times a game.
   void SetMainRender(std::initializer_list<std::string_view> parts);
@@ -132,7 +141,8 @@ class Tile {
 
  private:
   friend class TilePool;
-  Tile(Session& session, TilePool& pool);
+  // Without pictures when not `drawn`.
+  Tile(Session& session, TilePool& pool, bool drawn);
 
   // A blank piece again, parked under `parent`; used when the pool takes it back.
   void ResetForReuse(SceneNode& parent);

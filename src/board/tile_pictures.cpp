@@ -72,8 +72,10 @@ TilePicture PictureOf(TileType type) {
 }
 
 void SetTileMainRender(Tile& tile) {
-  tile.mainRender.SetLocalPosition(Vec3{});
-  tile.mainRender.SetLocalScale(Vec3{1.0f, 1.0f, 1.0f});
+  if (tile.mainRender != nullptr) {
+    tile.mainRender->SetLocalPosition(Vec3{});
+    tile.mainRender->SetLocalScale(Vec3{1.0f, 1.0f, 1.0f});
+  }
   tile.node.localRotation = 0.0f;
 
   TileData& data = tile.tileData;

@@ -27,7 +27,7 @@ void* TilePool::FreeRoom() {
 }
 
 Tile& TilePool::NewTile() {
-  Tile* tile = new (FreeRoom()) Tile(session_, *this);
+  Tile* tile = new (FreeRoom()) Tile(session_, *this, drawsPictures);
   tiles_.push_back(tile);
   return *tile;
 }

@@ -25,6 +25,8 @@ class TilePool {
   TilePool& operator=(const TilePool&) = delete;
 
   SceneNode tilePooling{"tilePooling"};
+  // Off, pieces are made without the pictures only a window shows. Before the first piece.
+  bool drawsPictures = true;
   // Handed out from the front, taken back at the end.
   std::deque<Tile*> tileList;
 

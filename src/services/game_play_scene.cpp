@@ -79,8 +79,8 @@ void GamePlayScene::Start() {
 }
 
 void GamePlayScene::LeaveOutWindowPictures() {
-  mapBuilding.drawsOutline = false;
-  gridSpawner.drawsBackgrounds = false;
+  poolingManager.tilePool.drawsPictures = false;
+  gridSpawner.drawsPictures = false;
 }
 
 void GamePlayScene::SetInput(const IInput& input) {

@@ -46,8 +46,8 @@ class GamePlayScene {
   void Start();
   // The platform's touches and keys.
   void SetInput(const IInput& input);
-  // For a game no window shows: the board is built without the pictures only
-  // a window draws (its outline, the cells' backgrounds). Before Start.
+  // For a game no window shows: the board and its pieces are made without the
+  // pictures only a window draws. Before Start.
   void LeaveOutWindowPictures();
 
   // In the order they are made; the pool outlives the board.

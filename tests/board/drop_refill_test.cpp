@@ -165,8 +165,8 @@ TEST(Refill, TheLowestNewPieceTakesTheFirstQueuedEntry) {
   board.scene.tileSpawner.SpawnTiles(Direction::BOTTOM);
   EXPECT_EQ(board.Picture(), (Picture{"y", "*", "g", "r"}));
   EXPECT_EQ(board.PieceAt(0, 2)->tileData.tileType, TileData::TileType::bee);
-  EXPECT_EQ(board.PieceAt(0, 2)->mainRender.sprite, "bee");
-  EXPECT_EQ(board.PieceAt(0, 1)->mainRender.sprite, "match_object_green");
+  EXPECT_EQ(board.PieceAt(0, 2)->mainRender->sprite, "bee");
+  EXPECT_EQ(board.PieceAt(0, 1)->mainRender->sprite, "match_object_green");
   // The queue is used up: the colour weights follow.
   RunTo(board, 1.0);
   board.PieceAt(0, 0)->Clear();

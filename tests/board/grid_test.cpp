@@ -107,11 +107,11 @@ TEST(GridState, SetGridDataClearsTheColourAndStrengthAndAHoleHidesItsBackground)
   EXPECT_EQ(cell.gridData.gridDynamicType, GridData::GridDynamicType::CRACKER_GRID);
   EXPECT_EQ(cell.gridData.gridColorType, GridData::GridColorType::NONE);
   EXPECT_EQ(cell.gridData.gridDynamicData, -1);
-  EXPECT_TRUE(cell.mainRender.active);
+  EXPECT_TRUE(cell.mainRender->active);
 
   board.MakeHole(1, 0);
   EXPECT_TRUE(board.At(1, 0).IsHole());
-  EXPECT_FALSE(board.At(1, 0).mainRender.active);
+  EXPECT_FALSE(board.At(1, 0).mainRender->active);
 }
 
 TEST(GridState, SetTilePutsThePieceInTheContentContainerAndEmptyingLeavesTheTurnLists) {

@@ -17,6 +17,7 @@
 #include "board/tile_overlay_picture.h"
 #include "board/tile_pictures.h"
 #include "level/game_constants.h"
+#include "level/level_text.h"
 #include "level_board.h"
 #include "support/test_files.h"
 #include "turn/i_map_condition_checker.h"
@@ -127,7 +128,7 @@ TEST(BoardShape, CellsAreCentredCheckeredAndLinkedBothWays) {
       EXPECT_EQ(grid.gridPosition, (GridPosition{row, column}));
       EXPECT_EQ(grid.node.localPosition(), (Vec3{column - (c.builtWidth - 1) * 0.5f, row - (c.builtHeight - 1) * 0.5f, 0}));
       EXPECT_EQ(grid.node.parent(), &board.scene.mapBuilding.gridContainer);
-      EXPECT_EQ(grid.mainRender.sprite, (row + column) % 2 == 0 ? "grid_background_0" : "grid_background_1");
+      EXPECT_EQ(grid.mainRender->sprite, (row + column) % 2 == 0 ? "grid_background_0" : "grid_background_1");
       EXPECT_EQ(grid.connectedList[0], nullptr);
       for (int dir = 1; dir < Grid::DIR_NUM; ++dir) {
         const Vec3 step = Grid::GetMapStepWithDirection(static_cast<Direction>(dir));
@@ -285,7 +286,7 @@ TEST(Spawners, EachColumnFillsFromItsTopPlayableCellUnlessSpawnersAreListed) {
 TEST(Outline, CornersAndEdgesWhereTheBoardEnds) {
   const auto types = [](const Grid& grid) {
     std::vector<BorderType> found;
-    for (const SceneNode* child : grid.borders.children()) {
+    for (const SceneNode* child : grid.borders->children()) {
       for (int type = 0; type < BorderData::BORDER_TYPE_COUNT; ++type) {
         if (child->sprite == BorderPainter{}.borderSprite[static_cast<std::size_t>(type)]) {
           found.push_back(static_cast<BorderType>(type));
@@ -310,7 +311,7 @@ TEST(Outline, CornersAndEdgesWhereTheBoardEnds) {
   EXPECT_EQ(types(ring.At(1, 0)), (std::vector<BorderType>{BorderType::BORDER_TOP, BorderType::BORDER_BOTTOM}));
   EXPECT_EQ(types(ring.At(0, 0)), (std::vector<BorderType>{BorderType::BORDER_CORNER_BOTTOM_LEFT,
                                                            BorderType::BORDER_BOTTOM, BorderType::BORDER_LEFT}));
-  const SceneNode& corner = *ring.At(0, 0).borders.children().front();
+  const SceneNode& corner = *ring.At(0, 0).borders->children().front();
   EXPECT_EQ(corner.sortingOrder, BorderData::CORNER_LAYER);
   EXPECT_EQ(corner.localPosition(), (Vec3{-0.5f, -0.5f, 0.0f}));
 }
@@ -386,13 +387,13 @@ TEST(StartingBoard, ReRolledPiecesShowTheColourTheyKept) {
       for (const auto& grid : board.scene.mapController.gridList) {
         Tile* piece = grid->tile;
         if (piece == nullptr) continue;
-        const std::string shown = piece->mainRender.sprite;
-        const std::string overlay = piece->enhanceRender.sprite;
+        const std::string shown = piece->mainRender->sprite;
+        const std::string overlay = piece->enhanceRender->sprite;
         const bool hit = piece->isHit;
         SetTileMainRender(*piece);
         SetTileEnhanceRender(*piece);
-        EXPECT_EQ(shown, piece->mainRender.sprite);
-        EXPECT_EQ(overlay, piece->enhanceRender.sprite);
+        EXPECT_EQ(shown, piece->mainRender->sprite);
+        EXPECT_EQ(overlay, piece->enhanceRender->sprite);
         EXPECT_EQ(hit, piece->isHit);
         if (piece->tileData.tileType == TileData::TileType::match_object) {
           EXPECT_EQ(shown, "match_object_" + std::string(TileColorName(piece->tileData.tileColor)));
@@ -447,13 +448,57 @@ TEST(Reshuffle, DealsTheSamePiecesAgainUntilTheBoardIsFitForPlay) {
 
 TEST(PiecePictures, PiecesShowTheirKindAndOverlay) {
   LevelBoard board(PictureLevel({"rG"}));
-  EXPECT_EQ(board.PieceAt(0, 0)->mainRender.sprite, "match_object_red");
-  EXPECT_EQ(board.PieceAt(0, 0)->enhanceRender.sprite, "");
-  EXPECT_EQ(board.PieceAt(1, 0)->mainRender.sprite, "match_object_green");
-  EXPECT_EQ(board.PieceAt(1, 0)->enhanceRender.sprite, "ice_cage");
+  EXPECT_EQ(board.PieceAt(0, 0)->mainRender->sprite, "match_object_red");
+  EXPECT_EQ(board.PieceAt(0, 0)->enhanceRender->sprite, "");
+  EXPECT_EQ(board.PieceAt(1, 0)->mainRender->sprite, "match_object_green");
+  EXPECT_EQ(board.PieceAt(1, 0)->enhanceRender->sprite, "ice_cage");
   LevelBoard cow(R"({"width": 1, "height": 1, "objects": {"0_0": {"type": "cow"}}})");
-  EXPECT_EQ(cow.PieceAt(0, 0)->mainRender.sprite, "cow");
-  EXPECT_EQ(cow.PieceAt(0, 0)->enhanceRender.sprite, "cow_figure");
+  EXPECT_EQ(cow.PieceAt(0, 0)->mainRender->sprite, "cow");
+  EXPECT_EQ(cow.PieceAt(0, 0)->enhanceRender->sprite, "cow_figure");
+}
+
+// Drawing a piece settles some of its rules (a sugar piece never matches, a
+// bush shows stage 1 at least): a board no window shows, made without
+// pictures, must come out the same as a drawn one.
+TEST(PiecePictures, ABoardLeftUndrawnHasNoPictureNodesAndTheSameBoard) {
+  const std::string level = R"({"width": 4, "height": 2, "objects": {
+      "0_0": {"type": "fountain", "color": "green", "data": 0}, "1_0": {"type": "sugar", "data": 2},
+      "2_0": {"type": "sugar", "modifierType": "color", "data": 6}, "3_0": {"type": "muffin", "data": 0},
+      "0_1": {"type": "cow"}, "1_1": {"type": "match_object", "color": "red", "modifierType": "ice_cage"},
+      "2_1": {"type": "match_object", "color": "any"}, "3_1": {"type": "empty"}},
+    "colors": {"red": 1, "green": 1, "blue": 1},
+    "layers": {"8": {"0_1": {"type": "ice", "data": 2}}, "12": {"1_1": {"type": "honey"}},
+               "19": {"2_1": {"color": "red"}}}})";
+  LevelBoard drawn(level);
+  Session session;
+  GamePlayScene undrawn(session, testing::LevelDocument(level));
+  undrawn.LeaveOutWindowPictures();
+  undrawn.Start();
+
+  for (int row = 0; row < drawn.Height(); ++row) {
+    for (int column = 0; column < drawn.Width(); ++column) {
+      SCOPED_TRACE(std::to_string(column) + "," + std::to_string(row));
+      const Grid& shown = drawn.At(column, row);
+      const Grid& cell = *undrawn.mapController.gridList[static_cast<std::size_t>(row * drawn.Width() + column)];
+      EXPECT_TRUE(cell.mainRender == nullptr && cell.borders == nullptr && cell.staticRender == nullptr &&
+                  cell.dynamicRender == nullptr);
+      EXPECT_EQ(cell.gridData.gridType, shown.gridData.gridType);
+      EXPECT_EQ(cell.gridData.gridDynamicType, shown.gridData.gridDynamicType);
+      EXPECT_EQ(cell.gridData.gridDynamicData, shown.gridData.gridDynamicData);
+      EXPECT_EQ(cell.gridData.gridColorType, shown.gridData.gridColorType);
+      ASSERT_EQ(cell.tile == nullptr, shown.tile == nullptr);
+      if (cell.tile == nullptr) continue;
+      EXPECT_TRUE(cell.tile->mainRender == nullptr && cell.tile->enhanceRender == nullptr);
+      EXPECT_EQ(cell.tile->tileData, shown.tile->tileData);
+      EXPECT_EQ(cell.tile->isHit, shown.tile->isHit);
+      EXPECT_EQ(cell.tile->isSwappable, shown.tile->isSwappable);
+      EXPECT_EQ(cell.tile->isDroppable, shown.tile->isDroppable);
+    }
+  }
+  EXPECT_EQ(drawn.PieceAt(0, 0)->tileData.data, 1) << "the fixture shows the rules drawing settles";
+  EXPECT_FALSE(drawn.PieceAt(1, 0)->isHit);
+  const Tile& spare = *undrawn.poolingManager.tilePool.tileList.front();
+  EXPECT_TRUE(spare.mainRender == nullptr && spare.enhanceRender == nullptr);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(TilePool, APieceComesBackWithNothingOfItsLastUse) {
   tile.node.SetLocalScale({0.3f, 0.3f, 1});
   tile.node.localRotation = 45;
   tile.node.alpha = 0.2f;
-  tile.mainRender.sprite = "row_breaker_red";
+  tile.mainRender->sprite = "row_breaker_red";
   board.At(0, 0).MoveTileToCenter(1.0f, Tile::MoveFinishType::GROW);
   tile.TransformInto(TileData(TileType::match_object, TileData::TileColor::green));
 
@@ -67,7 +67,7 @@ TEST(TilePool, APieceComesBackWithNothingOfItsLastUse) {
   EXPECT_EQ(tile.node.localScale(), (Vec3{1, 1, 1}));
   EXPECT_EQ(tile.node.localRotation, 0.0f);
   EXPECT_EQ(tile.node.alpha, 1.0f);
-  EXPECT_EQ(tile.mainRender.sprite, "");
+  EXPECT_EQ(tile.mainRender->sprite, "");
 
   // What was running for its last use stays stopped.
   board.Step(1.5f);
@@ -103,7 +103,7 @@ TEST(TilePool, APieceDestroyedMidMoveLeavesNothingRunningAndItsRoomMakesABlankPi
   BoardFixture board(1, 1);
   for (int i = 0; i < 200; ++i) board.pool.AddTileToPool(&board.pool.NewTile());
   Tile& doomed = board.Place(0, 0, TileType::row_breaker, TileData::TileColor::red, 2);
-  doomed.mainRender.sprite = "row_breaker_red";
+  doomed.mainRender->sprite = "row_breaker_red";
   board.At(0, 0).MoveTileToCenter(1.0f, Tile::MoveFinishType::BOUNCE);
   board.At(0, 0).SetTile(nullptr, false);
   Tile* const room = &doomed;
@@ -121,8 +121,8 @@ TEST(TilePool, APieceDestroyedMidMoveLeavesNothingRunningAndItsRoomMakesABlankPi
   EXPECT_TRUE(fresh.moveAction.Empty());
   EXPECT_EQ(fresh.grid, nullptr);
   EXPECT_EQ(fresh.node.parent(), nullptr);
-  EXPECT_EQ(fresh.mainRender.parent(), &fresh.node);
-  EXPECT_EQ(fresh.mainRender.sprite, "");
+  EXPECT_EQ(fresh.mainRender->parent(), &fresh.node);
+  EXPECT_EQ(fresh.mainRender->sprite, "");
   EXPECT_EQ(fresh.node.localScale(), (Vec3{1, 1, 1}));
   EXPECT_EQ(&fresh.pool(), &board.pool);
 }

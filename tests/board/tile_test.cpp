@@ -89,7 +89,7 @@ TEST(TileTransform, IntoAnOrdinaryPieceTakesAFifthOfASecond) {
   EXPECT_TRUE(cube.isColored && cube.isHit && cube.isDroppable && cube.isSwappable && cube.isDestroyable);
   EXPECT_FALSE(cube.isSensitive);
   EXPECT_EQ(cube.tileData.tileColor, TileColor::red);
-  EXPECT_EQ(cube.mainRender.sprite, "match_object_red");
+  EXPECT_EQ(cube.mainRender->sprite, "match_object_red");
   EXPECT_EQ(board.ClipCount("eat"), 1);
 }
 
@@ -183,25 +183,25 @@ TEST(TileDisplay, OrdinaryPicturesByKindColourAndData) {
   BoardFixture board(1, 1);
   Tile& tile = board.Loose(TileType::match_object, TileColor::purple);
   tile.node.SetLocalScale({0, 0, 0});
-  tile.mainRender.SetLocalPosition({0.3f, 0, 0});
+  tile.mainRender->SetLocalPosition({0.3f, 0, 0});
   tile.UpdateTileDisplay();
-  EXPECT_EQ(tile.mainRender.sprite, "match_object_purple");
+  EXPECT_EQ(tile.mainRender->sprite, "match_object_purple");
   EXPECT_EQ(tile.node.localScale(), (Vec3{1, 1, 1}));
-  EXPECT_EQ(tile.mainRender.localPosition(), Vec3{});
+  EXPECT_EQ(tile.mainRender->localPosition(), Vec3{});
 
   Tile& bush = board.Loose(TileType::fountain, TileColor::green, 0);
   bush.UpdateTileDisplay();
   EXPECT_EQ(bush.tileData.data, 1) << "a bush is at least at its first stage";
-  EXPECT_EQ(bush.mainRender.sprite, "fountain_green_1");
+  EXPECT_EQ(bush.mainRender->sprite, "fountain_green_1");
 
   Tile& source = board.Loose(TileType::yogurt_cup);
   source.UpdateTileDisplay();
-  EXPECT_EQ(source.mainRender.sprite, "yogurt_cup");
+  EXPECT_EQ(source.mainRender->sprite, "yogurt_cup");
 
   Tile& cow = board.Loose(TileType::cow);
   cow.node.SetLocalScale({2, 2, 2});
   cow.UpdateTileDisplay();
-  EXPECT_EQ(cow.mainRender.sprite, "") << "a cow is not redrawn";
+  EXPECT_EQ(cow.mainRender->sprite, "") << "a cow is not redrawn";
   EXPECT_EQ(cow.node.localScale(), (Vec3{2, 2, 2}));
 }
 

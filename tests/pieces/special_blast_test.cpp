@@ -296,7 +296,7 @@ TEST(SpecialPicture, EachSpecialShowsItsKindAndItsColourAtFullSize) {
     Tile& piece = board.Become(0, 0, c.type, TileColor::yellow);
     piece.node.SetLocalScale(Vec3{0.2f, 0.2f, 1.0f});
     piece.UpdateTileDisplay();
-    EXPECT_EQ(piece.mainRender.sprite, c.sprite);
+    EXPECT_EQ(piece.mainRender->sprite, c.sprite);
     EXPECT_EQ(piece.node.localScale(), (Vec3{1.0f, 1.0f, 1.0f}));
   }
 }

@@ -192,12 +192,12 @@ TEST_F(BoardRender, EveryPieceShowsAPictureOfItsOwnKindAndOverlay) {
     ASSERT_EQ(piece.tileData.tileModifierType, shown.modifier);
     // A big fruit's other three pieces are covered by its origin's picture.
     if (shown.modifier == Modifier::watermelon_I) {
-      EXPECT_EQ(piece.mainRender.sprite, "");
+      EXPECT_EQ(piece.mainRender->sprite, "");
       continue;
     }
-    const auto main = ParseSpriteName(piece.mainRender.sprite);
-    ASSERT_TRUE(main) << piece.mainRender.sprite;
-    EXPECT_EQ(main->type, shown.type) << piece.mainRender.sprite;
+    const auto main = ParseSpriteName(piece.mainRender->sprite);
+    ASSERT_TRUE(main) << piece.mainRender->sprite;
+    EXPECT_EQ(main->type, shown.type) << piece.mainRender->sprite;
     if (shown.type == TileType::sugar && shown.modifier == Modifier::none) {
       EXPECT_EQ(main->family, SpriteFamily::SugarBlock);
       EXPECT_EQ(main->number, piece.tileData.data);
@@ -205,10 +205,10 @@ TEST_F(BoardRender, EveryPieceShowsAPictureOfItsOwnKindAndOverlay) {
     for (const Overlay& overlay : overlays) {
       if (overlay.modifier != shown.modifier) continue;
       if (overlay.main) {
-        EXPECT_EQ(main->family, *overlay.main) << piece.mainRender.sprite;
+        EXPECT_EQ(main->family, *overlay.main) << piece.mainRender->sprite;
       }
       if (overlay.over) {
-        const auto over = ParseSpriteName(piece.enhanceRender.sprite);
+        const auto over = ParseSpriteName(piece.enhanceRender->sprite);
         ASSERT_TRUE(over) << "no overlay picture";
         EXPECT_EQ(over->family, *overlay.over);
       }

@@ -50,10 +50,10 @@ BoardNames NamesTheBoardGives() {
           tile.SetTileData(TileData(static_cast<TileType>(type), modifier, static_cast<TileColor>(color), data));
           SetTileMainRender(tile);
           SetTileEnhanceRender(tile);
-          for (const SceneNode* render : {&tile.mainRender, &tile.enhanceRender}) {
+          for (const SceneNode* render : {tile.mainRender, tile.enhanceRender}) {
             if (!render->sprite.empty()) names.pieces.insert(render->sprite);
           }
-          for (const SceneNode* slice : tile.mainRender.children()) names.slices.insert(slice->sprite);
+          for (const SceneNode* slice : tile.mainRender->children()) names.slices.insert(slice->sprite);
         }
       }
     }

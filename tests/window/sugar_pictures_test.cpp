@@ -36,7 +36,7 @@ class SugarPictures : public ::testing::Test {
   static std::vector<std::string> Slices(const Tile& pie, int* shown = nullptr) {
     std::vector<std::string> names;
     if (shown != nullptr) *shown = 0;
-    for (const SceneNode* slice : pie.mainRender.children()) {
+    for (const SceneNode* slice : pie.mainRender->children()) {
       names.push_back(slice->sprite);
       if (shown != nullptr && slice->active) ++*shown;
     }
@@ -69,9 +69,9 @@ TEST_F(SugarPictures, EachOverlayAndCountHasItsPictureInItsPlace) {
   for (const Case& expected : cases) {
     SCOPED_TRACE(std::string(expected.sprite) + " from data " + std::to_string(expected.data));
     const Tile& tile = Sugar(expected.modifier, expected.data);
-    EXPECT_EQ(tile.mainRender.sprite, expected.sprite);
-    EXPECT_EQ(tile.mainRender.localPosition(), expected.position);
-    EXPECT_EQ(tile.mainRender.localScale(), (Vec3{expected.scale, expected.scale, 1.0f}));
+    EXPECT_EQ(tile.mainRender->sprite, expected.sprite);
+    EXPECT_EQ(tile.mainRender->localPosition(), expected.position);
+    EXPECT_EQ(tile.mainRender->localScale(), (Vec3{expected.scale, expected.scale, 1.0f}));
     EXPECT_EQ(tile.sugar_scr != nullptr, expected.modifier == Modifier::color);
     // The overlay let it match until it was drawn.
     EXPECT_FALSE(tile.isHit);
@@ -105,13 +105,13 @@ TEST_F(SugarPictures, APieFillsEachColourOnceAndKeepsItsPlateWhenComplete) {
   // Fewer slices left to fill does not make it a smaller pie.
   pie.tileData.data = 4;
   SetTileMainRender(pie);
-  EXPECT_EQ(pie.mainRender.sprite, "sugar_C6");
+  EXPECT_EQ(pie.mainRender->sprite, "sugar_C6");
   Slices(pie, &shown);
   EXPECT_EQ(shown, 2);
 
   pie.tileData.data = 0;
   SetTileMainRender(pie);
-  EXPECT_EQ(pie.mainRender.sprite, "sugar_C6");
+  EXPECT_EQ(pie.mainRender->sprite, "sugar_C6");
   EXPECT_TRUE(Slices(pie).empty());
   EXPECT_FALSE(pie.sugar_scr->SetandShow("blue"));
 }
@@ -135,14 +135,14 @@ TEST_F(SugarPictures, APieThatBecomesAnotherKindOrGoesBackToThePoolLeavesNoSlice
   pie.sugar_scr->SetandShow("red");
   pie.SetTileData(TileData(TileType::match_object, TileColor::red));
   SetTileMainRender(pie);
-  EXPECT_EQ(pie.mainRender.sprite, "match_object_red");
+  EXPECT_EQ(pie.mainRender->sprite, "match_object_red");
   EXPECT_FALSE(pie.sugar_scr);
-  EXPECT_TRUE(pie.mainRender.children().empty());
+  EXPECT_TRUE(pie.mainRender->children().empty());
 
   Tile& again = Sugar(Modifier::color, 6);
   pool.AddTileToPool(&again);
   EXPECT_FALSE(again.sugar_scr);
-  EXPECT_TRUE(again.mainRender.children().empty());
+  EXPECT_TRUE(again.mainRender->children().empty());
 }
 
 }  // namespace
