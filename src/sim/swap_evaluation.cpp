@@ -8,8 +8,8 @@
 #include "board/tile_names.h"
 #include "level/contance.h"
 #include "sim/board_snapshot.h"
+#include "sim/match_shape.h"
 #include "turn/board_walk.h"
-#include "turn/match_search.h"
 
 namespace orchard::sim {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using TileType = TileData::TileType;
 using Cell = BoardSnapshot::Cell;
 
-// The swap made on the snapshot for a moment, pieces only: the match search reads nothing else.
+// The swap made on the snapshot for a moment, pieces only: the shapes read nothing else.
 class TrialSwap {
  public:
   TrialSwap(BoardSnapshot& board, Cell a, Cell b) : board_(board), a_(a), b_(b) { board_.SwapPieces(a_, b_); }
@@ -113,36 +113,35 @@ int SwapEvaluator::Evaluate(const Swap& swap, BoardSnapshot& board) {
   const std::uint32_t inMatch = NewMarks(board.Cells());
   const std::uint32_t beside = inMatch + 1;
   {
-    // Each piece searched for in the cell it moves into, as FindMatchInfoAt would on the swapped board.
+    // Each piece's shape in the cell it moves into, as FindMatchInfoAt finds it on the swapped board.
     const TrialSwap trial(board, first, second);
     for (const auto& [target, from] : {std::pair{first, second}, std::pair{second, first}}) {
       const Tile* piece = board.Piece(target);
       if (!piece->isHit) continue;
       const MatchBoard::Match match = MatchBoard::MatchOf(*piece);
-      // Without a shape the search finds nothing; the cell it left holds the
-      // other piece now, which the kept closings do not count. The shapes
-      // looked for first, the search need not look again.
+      // Without a shape it matches nothing; the cell it left holds the other
+      // piece now, which the kept closings do not count.
       if (!board.MayClose(from, target) && !board.Joins(match, from)) continue;
-      found_.clear();
-      const MatchInfo info = SearchMatch<ShapeLook::Skipped>(board, match, target, found_,
-                                                             {findMatchTempList_, addMagnetList_, match2x2List_});
+      const MatchShape shape(board, match, target);
+      const MatchInfo& info = shape.info();
       if (info.lengthCount < 2 && !info.hitMatch2x2) continue;
       value += SpecialValue(info, weights);
-      found_.push_back(target);
       // Each cell of the swap's matches counted once, with the piece now in it.
-      for (const Cell at : found_) {
+      const auto count = [&](Cell at) {
         std::uint32_t& mark = marks_[static_cast<std::size_t>(at)];
-        if (mark == inMatch) continue;
+        if (mark == inMatch) return;
         mark = inMatch;
         if (besides) matched.push_back(at);
         const Tile* moved = board.Piece(at);
-        if (moved == nullptr) continue;
+        if (moved == nullptr) return;
         const Grid* cell = board.GridAt(at);
         value += weights.piece;
         if (goals_.Contains(*cell, *moved)) value += weights.goalItem;
         if (cell->gridData.gridDynamicType != GridData::GridDynamicType::NORMAL_GRID) value += weights.blocker;
         if (IsInIceCage(*moved)) value += weights.blocker;
-      }
+      };
+      shape.ForEachCell(board, count);
+      count(target);
     }
   }
   // Blockers beside the match react to the pieces cleared next to them.

@@ -68,13 +68,8 @@ class SwapEvaluator {
 
   SwapValueWeights weights_;
   GoalItems goals_;
-  // Snapshot cells: what one search found, and the cells of the swap's matches.
-  std::vector<int> found_;
+  // Snapshot cells of the swap's matches.
   std::vector<int> matched_;
-  // The match search's own lists.
-  std::vector<int> findMatchTempList_;
-  std::vector<int> addMagnetList_;
-  std::vector<int> match2x2List_;
   std::vector<std::uint32_t> marks_;  // per snapshot cell, the last mark set on it
   std::uint32_t lastMark_ = 0;
 };
