@@ -80,12 +80,24 @@ class TweenRunner {
   // (turns, fades, value setters) write their values on each walk.
   //
   // A tween lives in a reused slot; an id is the slot and the slot's
-  // generation, which moves on when the tween ends. What a frame reads comes
-  // first; whole cache lines make a slot's place a cheap multiplication.
+  // generation, which moves on when the tween ends. Whole cache lines make a
+  // slot's place a cheap multiplication.
   struct alignas(64) Tween {
+    // The first line holds what a walk's visit and the value lookups read.
     double startTime = 0.0;
     double endTime = 0.0;  // of the last leg; kNever when it loops for ever
     double legLength = 0.0;
+    State state = State::Ended;
+    bool writes = false;  // a turn, fade or value setter, which writes on each walk
+    bool appliedDone = false;
+    Property property = Property::None;
+    Ease ease = Ease::Linear;
+    LoopMode loopMode = LoopMode::PingPong;
+    std::uint32_t generation = 1;
+    std::uint64_t firstWalk = kNotBegun;  // the first walk that applies it
+    std::uint64_t made = 0;  // the order in which tweens were made
+    std::uint32_t older = kNoTween;  // the tweens on the same value, in the order made
+    std::uint32_t newer = kNoTween;
     // Of a tween that writes: the last moment applied and what it gave, as a
     // tween is applied again at the same moment whenever several frames run there.
     double appliedAt = -kNever;
@@ -95,17 +107,6 @@ class TweenRunner {
     float endCurve = 1.0f;  // the curve's value at the end of the last leg
     SceneNode::AnimatedVec3* driven = nullptr;  // the node's position or scale, when it moves or scales
     SceneNode* node = nullptr;
-    std::uint64_t made = 0;  // the order in which tweens were made
-    std::uint64_t firstWalk = kNotBegun;  // the first walk that applies it
-    std::uint32_t older = kNoTween;  // the tweens on the same value, in the order made
-    std::uint32_t newer = kNoTween;
-    State state = State::Ended;
-    bool appliedDone = false;
-    bool writes = false;  // a turn, fade or value setter, which writes on each walk
-    Property property = Property::None;
-    Ease ease = Ease::Linear;
-    LoopMode loopMode = LoopMode::PingPong;
-    std::uint32_t generation = 1;
     std::function<void(float)> setter;
     std::function<void()> onComplete;
   };
