@@ -19,11 +19,21 @@ void* TilePool::FreeRoom() {
     freeRooms_.pop_back();
     return room;
   }
-  if (blocks_.empty() || roomsUsed_ == kBlockRooms) {
-    blocks_.emplace_back(new Room[kBlockRooms]);  // left uninitialised: each room is built on
-    roomsUsed_ = 0;
-  }
+  if (roomsUsed_ == lastBlockRooms_) AddBlock(kBlockRooms);
   return &blocks_.back()[roomsUsed_++];
+}
+
+void TilePool::ReserveRooms(std::size_t count) {
+  if (freeRooms_.size() + (lastBlockRooms_ - roomsUsed_) >= count) return;
+  // The last block's rooms are handed out first, lowest first, as they would have been.
+  while (roomsUsed_ < lastBlockRooms_) freeRooms_.push_back(&blocks_.back()[--lastBlockRooms_]);
+  AddBlock(count - freeRooms_.size());
+}
+
+void TilePool::AddBlock(std::size_t rooms) {
+  blocks_.emplace_back(new Room[rooms]);  // left uninitialised: each room is built on
+  lastBlockRooms_ = rooms;
+  roomsUsed_ = 0;
 }
 
 Tile& TilePool::NewTile() {
@@ -41,6 +51,7 @@ void TilePool::Destroy(Tile& tile) {
 void TilePool::InitPool() {
   constexpr auto kStock = static_cast<std::size_t>(GameConstants::TILE_POOLING_NUMBER);
   if (tileList.size() >= kStock) return;
+  ReserveRooms(kStock);
   for (std::size_t i = 0; i < kStock; ++i) {
     Tile& tile = NewTile();
     // A new piece is blank already: it is only parked.

@@ -51,11 +51,15 @@ class TilePool {
   static constexpr std::size_t kBlockRooms = 32;
 
   void* FreeRoom();
+  // Rooms for `count` more pieces; a block made for them has no more than they need.
+  void ReserveRooms(std::size_t count);
+  void AddBlock(std::size_t rooms);
   void Destroy(Tile& tile);
 
   Session& session_;
   std::vector<std::unique_ptr<Room[]>> blocks_;
   std::size_t roomsUsed_ = 0;  // in the last block
+  std::size_t lastBlockRooms_ = 0;
   std::vector<void*> freeRooms_;
   // The pieces in existence, in the order they were made.
   std::vector<Tile*> tiles_;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <set>
+
 #include "board/grid.h"
 #include "board_fixture.h"
 
@@ -21,6 +24,32 @@ TEST(TilePool, StocksAHundredWhenLowAndHandsOutTheFirstIdlePiece) {
   EXPECT_EQ(board.pool.tileList.size(), 99u);
   board.pool.InitPool();
   EXPECT_EQ(board.pool.tileList.size(), 199u) << "at 99 it stocks up again";
+}
+
+// The stock gets a block sized to what the last block has no room for; the
+// rooms left there, then the new block's, then new blocks as ever.
+TEST(TilePool, PiecesMadeAroundAStockingEachHaveARoomOfTheirOwn) {
+  for (const int before : {0, 5, 31, 32, 40}) {
+    SCOPED_TRACE(before);
+    BoardFixture board(1, 1);
+    std::set<const Tile*> pieces;
+    for (int i = 0; i < before; ++i) pieces.insert(&board.pool.NewTile());
+    board.pool.InitPool();
+    pieces.insert(board.pool.tileList.begin(), board.pool.tileList.end());
+    // The stock, then 40 new pieces.
+    for (int i = 0; i < 140; ++i) pieces.insert(&board.pool.GetTile());
+    EXPECT_EQ(pieces.size(), static_cast<std::size_t>(before + 100 + 40));
+    EXPECT_EQ(board.pool.OwnedCount(), pieces.size());
+    for (const Tile* piece : pieces) {
+      const auto* first = reinterpret_cast<const std::byte*>(piece);
+      const auto next = pieces.upper_bound(piece);
+      if (next != pieces.end()) {
+        EXPECT_GE(reinterpret_cast<const std::byte*>(*next) - first, static_cast<std::ptrdiff_t>(sizeof(Tile)));
+      }
+      EXPECT_EQ(piece->tileData, TileData{});
+      EXPECT_EQ(&piece->pool(), &board.pool);
+    }
+  }
 }
 
 TEST(TilePool, AnEmptyPoolMakesANewPiece) {
