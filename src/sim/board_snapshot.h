@@ -51,14 +51,15 @@ class BoardSnapshot {
   Grid* GridAt(Cell cell) const { return grids_[Index(cell)]; }
   // PieceOf the cell: none for a hole, an empty cell or the border.
   const Tile* Piece(Cell cell) const { return pieces_[Index(cell)]; }
-  // The board as the match search walks it (see match_search.h): a cell joins
-  // by what its piece offers to matches (MatchBoard::KeyOfPiece); the border
-  // offers nothing. The search steps past a cell only through one that joins,
-  // so it never walks beyond the border. Its lists name snapshot cells.
+  // The board as the match search walks it (see match_search.h), and as
+  // MatchShape reads it in its stead: a cell joins by what its piece offers
+  // to matches (MatchBoard::KeyOfPiece); the border offers nothing. A walk
+  // steps past a cell only through one that joins, so it never goes beyond
+  // the border. The search's lists name snapshot cells.
   Cell Neighbour(Cell cell, Direction dir) const { return Next(cell, dir); }
   bool Joins(MatchBoard::Match match, Cell cell) const { return (keys_[Index(cell)] & match.mask) == match.want; }
   static Cell CellAt(Cell cell) { return cell; }
-  // The two cells' pieces change places, for what the search and Piece tell; again to undo it.
+  // The two cells' pieces change places, for what Joins and Piece tell; again to undo it.
   void SwapPieces(Cell a, Cell b) {
     std::swap(pieces_[Index(a)], pieces_[Index(b)]);
     std::swap(keys_[Index(a)], keys_[Index(b)]);
