@@ -1,6 +1,9 @@
 #include "platform/scene_node.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/tween_runner.h"
 
@@ -35,6 +38,47 @@ Vec3 IntoSpaceOf(const SceneNode& node, Vec3 world) {
   if (node.parent() != nullptr) world = IntoSpaceOf(*node.parent(), world);
   return FromParentSpace(node, world);
 }
+
+// Nodes that neither turn nor scale, a rotation of (signed) zero and a scale
+// of exactly one, move a point by their position alone: with a cosine and
+// scales of one multiplying exactly, their sine terms add only signed zeros,
+// which leave a point with no -0 in it as it is. A sum with no -0 in it gives
+// none either, so along a chain of them a point without a -0 takes just the
+// sums of the positions, as long as it stays finite.
+bool IsPlain(float rotation, const Vec3& scale) {
+  constexpr std::uint64_t kOnes = 0x3f8000003f800000u;  // 1.0f twice
+  constexpr std::uint32_t kOne = 0x3f800000u;
+  std::uint64_t xy;
+  std::uint32_t z;
+  std::uint32_t turn;
+  std::memcpy(&xy, &scale.x, sizeof xy);
+  std::memcpy(&z, &scale.z, sizeof z);
+  std::memcpy(&turn, &rotation, sizeof turn);
+  return ((xy ^ kOnes) | (z ^ kOne) | (turn << 1)) == 0;
+}
+
+bool HasNegativeZero(const Vec3& point) {
+  constexpr std::uint32_t kNegativeZero = 0x80000000u;
+  std::uint32_t bits[3];
+  std::memcpy(bits, &point, sizeof point);
+  return bits[0] == kNegativeZero || bits[1] == kNegativeZero || bits[2] == kNegativeZero;
+}
+
+// The positions of a node and its ancestors, nearest first, when each of them is plain.
+struct PlainChain {
+  static constexpr std::size_t kMaxLength = 8;
+  const Vec3* positions[kMaxLength];
+  std::size_t length = 0;
+
+  // False when some node on the way is not plain, or the chain is longer than kept here.
+  bool Gather(const SceneNode* node) {
+    for (; node != nullptr; node = node->parent()) {
+      if (length == kMaxLength || !IsPlain(node->localRotation, node->localScale())) return false;
+      positions[length++] = &node->localPosition();
+    }
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -75,6 +119,20 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPosition) {
   if (!keepWorldPosition) {
     Relink(parent);
     return;
+  }
+  // Most moves keep a piece's place between cells, along chains of plain nodes.
+  const Vec3& local = localPosition();
+  PlainChain from;
+  PlainChain to;
+  if (!HasNegativeZero(local) && from.Gather(parent_) && to.Gather(parent)) {
+    Vec3 moved = local;
+    for (std::size_t i = 0; i < from.length; ++i) moved = moved + *from.positions[i];
+    for (std::size_t i = to.length; i-- > 0;) moved = moved - *to.positions[i];
+    if (std::isfinite(moved.x) && std::isfinite(moved.y) && std::isfinite(moved.z)) {
+      Relink(parent);
+      SetLocalPosition(moved);
+      return;
+    }
   }
   const Vec3 world = WorldPosition();
   Relink(parent);
