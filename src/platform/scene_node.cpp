@@ -116,10 +116,14 @@ void SceneNode::Relink(SceneNode* parent) {
 
 void SceneNode::SetParent(SceneNode* parent, bool keepWorldPosition) {
   if (parent == parent_ || parent == this) return;
-  if (!keepWorldPosition) {
+  if (keepWorldPosition) {
+    RelinkKeepingPlace(parent);
+  } else {
     Relink(parent);
-    return;
   }
+}
+
+void SceneNode::RelinkKeepingPlace(SceneNode* parent) {
   // Most moves keep a piece's place between cells, along chains of plain nodes.
   const Vec3& local = localPosition();
   PlainChain from;

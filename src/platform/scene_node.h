@@ -107,6 +107,8 @@ class SceneNode {
   // Out of line, so that a plain move does not set up for the float work of
   // one that keeps the world position.
   [[gnu::noinline]] void Relink(SceneNode* parent);
+  // Keeps the node where it is on screen; apart, as Relink is.
+  [[gnu::noinline]] void RelinkKeepingPlace(SceneNode* parent);
   mutable AnimatedVec3 position_;
   mutable AnimatedVec3 scale_{.value = {1.0f, 1.0f, 1.0f}};
   SceneNode* parent_ = nullptr;
