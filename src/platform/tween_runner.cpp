@@ -37,6 +37,7 @@ void TweenRunner::Unlist(SceneNode& node) {
 std::uint32_t TweenRunner::NewSlot() {
   if (free_.empty()) {
     tweens_.emplace_back();
+    generations_.push_back(1);
     return static_cast<std::uint32_t>(tweens_.size() - 1);
   }
   const std::uint32_t slot = free_.back();
@@ -192,7 +193,7 @@ Vec3 TweenRunner::LocalTargetInWalk(const Tween& tween, SceneNode* above, double
     tween.state = State::Waiting;
     nextStart_ = std::min(nextStart_, tween.startTime);
   }
-  return static_cast<TweenId>(tween.generation) << 32 | slot;
+  return static_cast<TweenId>(generations_[slot]) << 32 | slot;
 }
 
 TweenId TweenRunner::MoveLocal(SceneNode& node, Vec3 to, float duration, TweenOptions options) {
@@ -232,7 +233,7 @@ TweenId TweenRunner::Wait(float duration, std::function<void()> onComplete) {
 void TweenRunner::Retire(Tween& tween) {
   tween.state = State::Ended;
   if (tween.writes) --writing_;
-  ++tween.generation;
+  ++generations_[SlotOf(tween)];
   --active_;
   SceneNode* node = tween.node;
   if (node != nullptr && node->animator_ == this) --node->animatedTweens_;

@@ -51,7 +51,7 @@ class TweenRunner {
   void CancelAll(const SceneNode& node);
   bool IsActive(TweenId id) const {
     const std::uint32_t slot = SlotOf(id);
-    return slot < tweens_.size() && tweens_[slot].generation == GenerationOf(id);
+    return slot < generations_.size() && generations_[slot] == GenerationOf(id);
   }
   std::size_t ActiveCount() const { return active_; }
 
@@ -93,7 +93,6 @@ class TweenRunner {
     Property property = Property::None;
     Ease ease = Ease::Linear;
     LoopMode loopMode = LoopMode::PingPong;
-    std::uint32_t generation = 1;
     std::uint64_t firstWalk = kNotBegun;  // the first walk that applies it
     std::uint64_t made = 0;  // the order in which tweens were made
     std::uint32_t older = kNoTween;  // the tweens on the same value, in the order made
@@ -166,6 +165,9 @@ class TweenRunner {
 
   const Clock& clock_;
   std::vector<Tween> tweens_;
+  // Each slot's generation, apart: most cancels are of tweens long ended,
+  // and a look here tells them without fetching the slot.
+  std::vector<std::uint32_t> generations_;
   std::vector<std::uint32_t> free_;
   // The slots of the tweens in the order they were made, the cancelled
   // ones until the next update drops them: a tween that starts reads the
