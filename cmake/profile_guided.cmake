@@ -28,13 +28,12 @@ ExternalProject_Add(orchard_trainer
   BUILD_BYPRODUCTS ${trainer}
   INSTALL_COMMAND "")
 
-file(GLOB profile_levels CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/levels/*.json)
 set(profile_stamp ${CMAKE_BINARY_DIR}/profile.stamp)
 add_custom_command(OUTPUT ${profile_stamp}
   COMMAND ${CMAKE_COMMAND} -DTRAINER=${trainer} -DPROFILE_DIR=${ORCHARD_PROFILE_DIR}
           -DLEVEL_DIR=${PROJECT_SOURCE_DIR}/assets/levels -DSTAMP=${profile_stamp}
           -P ${CMAKE_CURRENT_LIST_DIR}/profile_train.cmake
-  DEPENDS ${trainer} ${profile_levels} ${CMAKE_CURRENT_LIST_DIR}/profile_train.cmake
+  DEPENDS ${trainer} ${CMAKE_CURRENT_LIST_DIR}/profile_train.cmake
   COMMENT "Playing the shipped levels for the optimiser's profile"
   VERBATIM)
 add_custom_target(orchard_profile DEPENDS ${profile_stamp})

@@ -1,9 +1,17 @@
-# Run by the build (cmake -P): the instrumented `orchard` plays every shipped
-# level, event-driven and at the headless runner's fixed step.
+# Run by the build (cmake -P): the instrumented `orchard` plays each shipped
+# level, event-driven and at the headless runner's fixed step. A level that
+# does not read (one being edited) is left out of the profile, not the build.
 file(REMOVE_RECURSE ${PROFILE_DIR})
 file(GLOB levels ${LEVEL_DIR}/*.json)
-execute_process(COMMAND ${TRAINER} sim ${levels} --games 40 --threads 1 --json
-                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${TRAINER} sim ${levels} --games 8 --threads 1 --dt 0.0166667 --json
-                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+foreach(level ${levels})
+  execute_process(COMMAND ${TRAINER} sim ${level} --games 20 --threads 1 --dt 0 --json
+                  OUTPUT_QUIET ERROR_VARIABLE problem RESULT_VARIABLE result)
+  if(result EQUAL 0)
+    execute_process(COMMAND ${TRAINER} sim ${level} --games 3 --threads 1 --dt 0.0166667 --json
+                    OUTPUT_QUIET ERROR_VARIABLE problem RESULT_VARIABLE result)
+  endif()
+  if(NOT result EQUAL 0)
+    message(WARNING "The profile leaves out ${level}: ${problem}")
+  endif()
+endforeach()
 file(TOUCH ${STAMP})
