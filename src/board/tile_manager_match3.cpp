@@ -33,47 +33,62 @@ std::optional<TileColor> FruitColor(std::string_view name) {
 
 }  // namespace
 
+TileManagerMatch3::ColorWeights::ColorWeights(const std::vector<P_Color>& colorList) {
+  shareEnds.reserve(colorList.size());
+  float running = 0.0f;
+  for (const P_Color& entry : colorList) {
+    running += entry.value * static_cast<float>(kPercent);
+    // A weight under a name that is no fruit colour still takes its share of draws.
+    shareEnds.emplace_back(running, FruitColor(entry.color).value_or(TileColor::blue));
+  }
+  range = static_cast<int>(running);
+}
+
 void TileManagerMatch3::InitData() {
   const Contance& level = session_.contance;
   spawnerList = CopyIfAny(level.LIST_OBJECT_18);
   spawnTableList = CopyIfAny(level.LIST_SPAWNTABLE);
   forcedSpawnQueueList = CopyIfAny(level.LIST_FORCEDSPAWNQUEUE);
-}
-
-const std::vector<P_Color>& TileManagerMatch3::LevelColors() const {
-  static const std::vector<P_Color> kNone;
-  const LevelList<P_Color>& colors = session_.contance.LIST_COLOR;
-  return colors ? *colors : kNone;
+  levelColors_ = level.LIST_COLOR ? ColorWeights(*level.LIST_COLOR) : ColorWeights();
+  spawnerColors_.clear();
+  if (!spawnerList) return;
+  for (const std::shared_ptr<P_Object_18>& record : *spawnerList) {
+    spawnerColors_.push_back(record && HasEntries(record->listColor) ? ColorWeights(*record->listColor) : ColorWeights());
+  }
 }
 
 TileData TileManagerMatch3::GetTileData(const Grid& grid) {
   TileData tileData(TileType::match_object, TileColor::blue);
   if (HasEntries(spawnerList)) {
-    if (P_Object_18* spawner = CheckInLayer18(grid)) {
-      if (HasEntries(spawner->listForcedSpawn)) return TakeQueued(*spawner->listForcedSpawn, tileData);
+    if (const std::shared_ptr<P_Object_18>* record = SpawnerRecordOf(grid)) {
+      P_Object_18& spawner = **record;
+      if (HasEntries(spawner.listForcedSpawn)) return TakeQueued(*spawner.listForcedSpawn, tileData);
       if (HasEntries(forcedSpawnQueueList)) return TakeQueued(*forcedSpawnQueueList, tileData);
-      const bool ownColors = HasEntries(spawner->listColor);
-      if (HasEntries(spawner->listSpawnTable)) {
-        return FromSpawnTable(*spawner->listSpawnTable, tileData, ownColors ? *spawner->listColor : LevelColors());
-      }
+      const bool ownColors = HasEntries(spawner.listColor);
+      const ColorWeights& colors =
+          ownColors ? spawnerColors_[static_cast<std::size_t>(record - spawnerList->data())] : levelColors_;
+      if (HasEntries(spawner.listSpawnTable)) return FromSpawnTable(*spawner.listSpawnTable, tileData, colors);
       if (ownColors) {
-        tileData.tileColor = GetTileColorFromSpawnTable(*spawner->listColor);
+        tileData.tileColor = GetTileColorFromSpawnTable(colors);
         return tileData;
       }
     }
   }
   if (HasEntries(forcedSpawnQueueList)) return TakeQueued(*forcedSpawnQueueList, tileData);
-  if (HasEntries(spawnTableList)) return FromSpawnTable(*spawnTableList, tileData, LevelColors());
-  tileData.tileColor = GetTileColorFromSpawnTable(LevelColors());
+  if (HasEntries(spawnTableList)) return FromSpawnTable(*spawnTableList, tileData, levelColors_);
+  tileData.tileColor = GetTileColorFromSpawnTable(levelColors_);
   return tileData;
 }
 
 P_Object_18* TileManagerMatch3::CheckInLayer18(const Grid& grid) const {
+  const std::shared_ptr<P_Object_18>* record = SpawnerRecordOf(grid);
+  return record != nullptr ? record->get() : nullptr;
+}
+
+const std::shared_ptr<P_Object_18>* TileManagerMatch3::SpawnerRecordOf(const Grid& grid) const {
   if (!spawnerList) return nullptr;
   for (const std::shared_ptr<P_Object_18>& record : *spawnerList) {
-    if (record && record->row == grid.gridPosition.row && record->column == grid.gridPosition.column) {
-      return record.get();
-    }
+    if (record && record->row == grid.gridPosition.row && record->column == grid.gridPosition.column) return &record;
   }
   return nullptr;
 }
@@ -85,8 +100,8 @@ TileData TileManagerMatch3::TakeQueued(std::vector<P_ForcedSpawnQueue>& queue, T
 }
 
 TileData TileManagerMatch3::FromSpawnTable(const std::vector<P_SpawnTable>& table, TileData tileData,
-                                           const std::vector<P_Color>& colorList) {
-  return GetTileDataBySpawnTable(session_.random.Pick(table), tileData, colorList);
+                                           const ColorWeights& colors) {
+  return GetTileDataBySpawnTable(session_.random.Pick(table), tileData, colors);
 }
 
 TileData TileManagerMatch3::GetTileDataByPQueue(const P_ForcedSpawnQueue& pQueue, TileData tileData) {
@@ -96,7 +111,7 @@ TileData TileManagerMatch3::GetTileDataByPQueue(const P_ForcedSpawnQueue& pQueue
 }
 
 TileData TileManagerMatch3::GetTileDataBySpawnTable(const P_SpawnTable& spawnTable, TileData tileData,
-                                                    const std::vector<P_Color>& colorList) {
+                                                    const ColorWeights& colors) {
   const int draw = session_.random.Range(0, kPercent);
   if (spawnTable.value_SpawnTable * static_cast<float>(kPercent) > static_cast<float>(draw)) {
     tileData.tileType = GetTileType(spawnTable.type_SpawnTable);
@@ -104,7 +119,7 @@ TileData TileManagerMatch3::GetTileDataBySpawnTable(const P_SpawnTable& spawnTab
     return tileData;
   }
   tileData.tileType = TileType::match_object;
-  tileData.tileColor = GetTileColorFromSpawnTable(colorList);
+  tileData.tileColor = GetTileColorFromSpawnTable(colors);
   return tileData;
 }
 
@@ -127,20 +142,18 @@ TileType TileManagerMatch3::GetTileType(std::string_view name) {
 
 TileColor TileManagerMatch3::GetTileColor(std::string_view name) {
   if (const std::optional<TileColor> color = FruitColor(name)) return *color;
-  return GetTileColorFromSpawnTable(LevelColors());
+  return GetTileColorFromSpawnTable(levelColors_);
 }
 
 TileColor TileManagerMatch3::GetTileColorFromSpawnTable(const std::vector<P_Color>& colorList) {
-  float total = 0.0f;
-  for (const P_Color& entry : colorList) total += entry.value * static_cast<float>(kPercent);
-  const int range = static_cast<int>(total);
-  if (range <= 0) return TileColor::blue;
-  const int draw = session_.random.Range(0, range);
-  float running = 0.0f;
-  for (const P_Color& entry : colorList) {
-    running += entry.value * static_cast<float>(kPercent);
-    // A weight under a name that is no fruit colour still takes its share of draws.
-    if (running > static_cast<float>(draw)) return FruitColor(entry.color).value_or(TileColor::blue);
+  return GetTileColorFromSpawnTable(ColorWeights(colorList));
+}
+
+TileColor TileManagerMatch3::GetTileColorFromSpawnTable(const ColorWeights& colors) {
+  if (colors.range <= 0) return TileColor::blue;
+  const auto draw = static_cast<float>(session_.random.Range(0, colors.range));
+  for (const auto& [shareEnd, color] : colors.shareEnds) {
+    if (shareEnd > draw) return color;
   }
   return TileColor::blue;
 }
