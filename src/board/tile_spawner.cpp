@@ -65,6 +65,21 @@ bool AnyPieceMovingBelow(const Grid& cell, Direction direction) {
   return false;
 }
 
+// Falls with gravity and is free to go now.
+bool CanFall(const Tile* piece) {
+  return piece != nullptr && piece->isDroppable && !piece->isMoving && !piece->isOnClearingProcess;
+}
+
+// An empty cell a piece may slide into sideways. The tests only look; the
+// cheap ones go first (most cells are full).
+bool TakesDiagonalSlide(const Grid* target, Direction direction) {
+  if (target == nullptr || target->IsHole() || target->tile != nullptr) return false;
+  // A piece straight above the target falls in itself.
+  const Grid* above = target->GetGridInDir(Grid::GetOpposedDir(direction));
+  if (above != nullptr && !above->IsHole() && above->tile != nullptr && above->tile->isDroppable) return false;
+  return !AnyPieceMovingBelow(*target, direction);
+}
+
 }  // namespace
 
 bool TileSpawner::IsRandomColorName(std::string_view name) {
@@ -339,8 +354,19 @@ float TileSpawner::SpawnThroughPortal(Grid& cell, Tile& piece, Vec3 start, int t
   return std::max(delay, 0.0f) + toInlet + fromOutlet;
 }
 
-bool TileSpawner::AnyEmptyCell() const {
-  return std::any_of(playableCells_.begin(), playableCells_.end(), [](const Grid* cell) { return cell->tile == nullptr; });
+bool TileSpawner::AnyDiagonalSlide(Direction direction) const {
+  const std::vector<Direction>& sides = Grid::GetDroppableDiagonalDirections(direction);
+  for (const Grid* target : playableCells_) {
+    if (target->tile != nullptr) continue;
+    for (const Direction side : sides) {
+      // Cells link both ways: this is the cell whose piece would slide in along `side`.
+      const Grid* source = target->GetGridInDir(Grid::GetOpposedDir(side));
+      if (source != nullptr && !source->IsHole() && CanFall(source->tile) && TakesDiagonalSlide(target, direction)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 float TileSpawner::ShrinkTiles(Direction direction, bool diagonalDrop) {
@@ -349,8 +375,9 @@ float TileSpawner::ShrinkTiles(Direction direction, bool diagonalDrop) {
 }
 
 float TileSpawner::ShrinkTiles(Direction direction, bool diagonalDrop, LandingBatch& landings) {
-  // A diagonal slide needs an empty cell to go to, and makes no empty cell without one.
-  if (diagonalDrop && !AnyEmptyCell()) return 0.0f;
+  // The pass changes nothing until its first slide, so it makes none when
+  // none is open now; the few empty cells tell that sooner than every piece.
+  if (diagonalDrop && !AnyDiagonalSlide(direction)) return 0.0f;
   float longest = 0.0f;
   for (Grid* cell : dropCells_) {
     if (!diagonalDrop) {
@@ -359,10 +386,7 @@ float TileSpawner::ShrinkTiles(Direction direction, bool diagonalDrop, LandingBa
       longest = std::max(longest, ShrinkTileAtGrid(*cell, direction, hasDropPortal, landings));
       continue;
     }
-    const Tile* piece = cell->tile;
-    if (piece != nullptr && piece->isDroppable && !piece->isMoving && !piece->isOnClearingProcess) {
-      ShrinkTileAtGridDiagonal(*cell, direction, landings);
-    }
+    if (CanFall(cell->tile)) ShrinkTileAtGridDiagonal(*cell, direction, landings);
   }
   return diagonalDrop ? 0.0f : longest;
 }
@@ -387,7 +411,7 @@ float TileSpawner::ShrinkTileAtGrid(Grid& rootGrid, Direction direction, bool& h
   }
   if (source == nullptr || source->tile == nullptr) return 0.0f;
   Tile* piece = source->tile;
-  if (!piece->isDroppable || piece->isMoving || piece->isOnClearingProcess) return 0.0f;
+  if (!CanFall(piece)) return 0.0f;
 
   source->SetTile(nullptr, false);
   rootGrid.SetTile(piece, false);
@@ -416,15 +440,9 @@ float TileSpawner::ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction)
 
 float TileSpawner::ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction, LandingBatch& landings) {
   if (direction == Direction::UNKNOWN || direction == Direction::CENTER) return 0.0f;
-  const Direction up = Grid::GetOpposedDir(direction);
   for (const Direction side : Grid::GetDroppableDiagonalDirections(direction)) {
     Grid* target = rootGrid.GetGridInDir(side);
-    // The tests only look; the cheap ones go first (most targets are full).
-    if (target == nullptr || target->IsHole() || target->tile != nullptr) continue;
-    // A piece straight above the target falls in itself.
-    const Grid* above = target->GetGridInDir(up);
-    if (above != nullptr && !above->IsHole() && above->tile != nullptr && above->tile->isDroppable) continue;
-    if (AnyPieceMovingBelow(*target, direction)) continue;
+    if (!TakesDiagonalSlide(target, direction)) continue;
     Tile* piece = rootGrid.tile;
     rootGrid.SetTile(nullptr, false);
     target->SetTile(piece, false);

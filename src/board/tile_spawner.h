@@ -91,8 +91,8 @@ class TileSpawner {
   float ShrinkTileAtGrid(Grid& rootGrid, Direction direction, bool& hasDropPortal, LandingBatch& landings);
   float ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction, LandingBatch& landings);
   bool IsIgnored(const Grid& cell) const;
-  // Playable cells only: drops only ever move pieces into empty ones.
-  bool AnyEmptyCell() const;
+  // Some idle piece could slide diagonally into an empty cell now.
+  bool AnyDiagonalSlide(Direction direction) const;
   // `train` is the piece's place in the refill train: without the portal it
   // would land after that many drop steps.
   float SpawnThroughPortal(Grid& cell, Tile& piece, Vec3 start, int train, Direction direction, const Grid& outlet,
