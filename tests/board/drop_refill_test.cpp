@@ -86,10 +86,11 @@ TEST(DiagonalSlide, OnlyWhereNoPieceCanFallStraightIn) {
     std::string name;
     Picture before;
     Picture after;
-    Cell movingBelowTarget;  // a piece marked moving; (-1, -1) for none
+    Cell moving;  // a piece marked moving; (-1, -1) for none
   };
   const std::vector<Case> cases{
       {"under a cage", {"rR", "g."}, {".R", "gr"}, {-1, -1}},
+      {"from a moving piece", {"rR", "g."}, {"rR", "g."}, {0, 1}},
       {"under a hole", {"r#", "g."}, {".#", "gr"}, {-1, -1}},
       {"under a falling piece", {"rg", "b."}, {"rg", "b."}, {-1, -1}},
       {"over a moving piece", {"rR", "g.", "by"}, {"rR", "g.", "by"}, {1, 0}},
@@ -100,7 +101,7 @@ TEST(DiagonalSlide, OnlyWhereNoPieceCanFallStraightIn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LevelBoard board(PictureLevel(c.before));
-    if (c.movingBelowTarget.first >= 0) board.PieceAt(c.movingBelowTarget.first, c.movingBelowTarget.second)->isMoving = true;
+    if (c.moving.first >= 0) board.PieceAt(c.moving.first, c.moving.second)->isMoving = true;
     EXPECT_EQ(board.scene.tileSpawner.ShrinkTiles(Direction::BOTTOM, true), 0.0f);
     EXPECT_EQ(board.Picture(), c.after);
     if (c.after == c.before) continue;
