@@ -80,6 +80,20 @@ bool TakesDiagonalSlide(const Grid* target, Direction direction) {
   return !AnyPieceMovingBelow(*target, direction);
 }
 
+// The piece of `cell` slides into the first of the cells along `sides` that takes it.
+float SlideDiagonally(Grid& cell, const std::vector<Direction>& sides, Direction direction, LandingBatch& landings) {
+  for (const Direction side : sides) {
+    Grid* target = cell.GetGridInDir(side);
+    if (!TakesDiagonalSlide(target, direction)) continue;
+    Tile* piece = cell.tile;
+    cell.SetTile(nullptr, false);
+    target->SetTile(piece, false);
+    return target->MoveTileToCenter(GameConstants::SPEED_DROP_TILE_EACH_STEP * Grid::GetDropTimeModifierWithDirection(side),
+                                    MoveFinishType::NO_ACTION_DIAGONAL, &landings);
+  }
+  return 0.0f;
+}
+
 }  // namespace
 
 bool TileSpawner::IsRandomColorName(std::string_view name) {
@@ -375,20 +389,28 @@ float TileSpawner::ShrinkTiles(Direction direction, bool diagonalDrop) {
 }
 
 float TileSpawner::ShrinkTiles(Direction direction, bool diagonalDrop, LandingBatch& landings) {
-  // The pass changes nothing until its first slide, so it makes none when
-  // none is open now; the few empty cells tell that sooner than every piece.
-  if (diagonalDrop && !AnyDiagonalSlide(direction)) return 0.0f;
+  if (diagonalDrop) {
+    SlideAllDiagonally(direction, landings);
+    return 0.0f;
+  }
   float longest = 0.0f;
   for (Grid* cell : dropCells_) {
-    if (!diagonalDrop) {
-      if (cell->tile != nullptr) continue;
-      bool hasDropPortal = false;
-      longest = std::max(longest, ShrinkTileAtGrid(*cell, direction, hasDropPortal, landings));
-      continue;
-    }
-    if (CanFall(cell->tile)) ShrinkTileAtGridDiagonal(*cell, direction, landings);
+    if (cell->tile != nullptr) continue;
+    bool hasDropPortal = false;
+    longest = std::max(longest, ShrinkTileAtGrid(*cell, direction, hasDropPortal, landings));
   }
-  return diagonalDrop ? 0.0f : longest;
+  return longest;
+}
+
+// Kept out of the straight drop, which runs far more often and stays small inlined.
+[[gnu::noinline]] void TileSpawner::SlideAllDiagonally(Direction direction, LandingBatch& landings) {
+  // The pass changes nothing until its first slide, so it makes none when
+  // none is open now; the few empty cells tell that sooner than every piece.
+  if (!AnyDiagonalSlide(direction)) return;
+  const std::vector<Direction>& sides = Grid::GetDroppableDiagonalDirections(direction);
+  for (Grid* cell : dropCells_) {
+    if (CanFall(cell->tile)) SlideDiagonally(*cell, sides, direction, landings);
+  }
 }
 
 float TileSpawner::ShrinkTileAtGrid(Grid& rootGrid, Direction direction, bool& hasDropPortal) {
@@ -440,16 +462,7 @@ float TileSpawner::ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction)
 
 float TileSpawner::ShrinkTileAtGridDiagonal(Grid& rootGrid, Direction direction, LandingBatch& landings) {
   if (direction == Direction::UNKNOWN || direction == Direction::CENTER) return 0.0f;
-  for (const Direction side : Grid::GetDroppableDiagonalDirections(direction)) {
-    Grid* target = rootGrid.GetGridInDir(side);
-    if (!TakesDiagonalSlide(target, direction)) continue;
-    Tile* piece = rootGrid.tile;
-    rootGrid.SetTile(nullptr, false);
-    target->SetTile(piece, false);
-    return target->MoveTileToCenter(GameConstants::SPEED_DROP_TILE_EACH_STEP * Grid::GetDropTimeModifierWithDirection(side),
-                                    MoveFinishType::NO_ACTION_DIAGONAL, &landings);
-  }
-  return 0.0f;
+  return SlideDiagonally(rootGrid, Grid::GetDroppableDiagonalDirections(direction), direction, landings);
 }
 
 }  // namespace orchard

@@ -93,6 +93,8 @@ class TileSpawner {
   bool IsIgnored(const Grid& cell) const;
   // Some idle piece could slide diagonally into an empty cell now.
   bool AnyDiagonalSlide(Direction direction) const;
+  // The diagonal step of every idle piece, in drop order.
+  void SlideAllDiagonally(Direction direction, LandingBatch& landings);
   // `train` is the piece's place in the refill train: without the portal it
   // would land after that many drop steps.
   float SpawnThroughPortal(Grid& cell, Tile& piece, Vec3 start, int train, Direction direction, const Grid& outlet,
