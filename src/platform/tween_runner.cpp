@@ -374,6 +374,16 @@ void TweenRunner::SettleEnded() {
 
 void TweenRunner::Update() {
   const double now = clock_.Now() + kTimeEpsilon;
+  // Most frames come for something else: when no tween begins or ends now
+  // and none writes, a walk would only count itself (the moved and scaled
+  // values follow from the count), and the cancelled tweens wait for the
+  // next walk that does something. Times a cancel left stale are too early,
+  // never too late.
+  if (writing_ == 0 && now < nextStart_ && now < nextEnd_) {
+    ++walks_;
+    walkTime_ = now;
+    return;
+  }
   // The walk finds the next start and end anew and drops the ended tweens;
   // tweens added meanwhile (by value setters) wait for the next update.
   // When no delay ends now, the waiting tweens keep their place and the
