@@ -374,7 +374,7 @@ void TweenRunner::SettleEnded() {
 
 void TweenRunner::Update() {
   const double now = clock_.Now() + kTimeEpsilon;
-  // Most frames come for something else: when no tween begins or ends now
+  // Many frames come for something else: when no tween begins or ends now
   // and none writes, a walk would only count itself (the moved and scaled
   // values follow from the count), and the cancelled tweens wait for the
   // next walk that does something. Times a cancel left stale are too early,
