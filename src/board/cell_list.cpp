@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "board/grid.h"
-
 namespace orchard {
 
 CellList& CellList::operator=(std::initializer_list<Grid*> cells) {
@@ -12,23 +10,26 @@ CellList& CellList::operator=(std::initializer_list<Grid*> cells) {
   return *this;
 }
 
-void CellList::Add(Grid* cell) {
-  if (cell->*flag_) return;
-  cell->*flag_ = true;
-  cells_.push_back(cell);
-}
-
-void CellList::Remove(Grid* cell) {
-  if (!(cell->*flag_)) return;
-  cell->*flag_ = false;
-  cells_.erase(std::find(cells_.begin(), cells_.end(), cell));
-}
-
-bool CellList::Contains(const Grid* cell) const { return cell->*flag_; }
-
 void CellList::clear() {
-  for (Grid* cell : cells_) cell->*flag_ = false;
-  cells_.clear();
+  for (Grid* cell : slots_) {
+    if (cell != nullptr) cell->*place_ = 0;
+  }
+  slots_.clear();
+  count_ = 0;
+}
+
+void CellList::Compact() {
+  std::size_t kept = 0;
+  for (Grid* cell : slots_) {
+    if (cell == nullptr) continue;
+    slots_[kept++] = cell;
+    cell->*place_ = static_cast<std::uint32_t>(kept);
+  }
+  slots_.resize(kept);
+}
+
+bool operator==(const CellList& list, const std::vector<Grid*>& cells) {
+  return list.size() == cells.size() && std::equal(cells.begin(), cells.end(), list.begin());
 }
 
 }  // namespace orchard

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -65,9 +66,10 @@ class Grid {
   bool isChangedLastTurn = false;
   // The first cell of a column segment of falling pieces.
   bool isBottom = false;
-  // Whether the turn engine lists the cell in its processingGrids and emptyGrids.
-  bool inProcessingGrids = false;
-  bool inEmptyGrids = false;
+  // Where the turn engine lists the cell in its processingGrids and emptyGrids
+  // (see CellList): 0 while not listed.
+  std::uint32_t inProcessingGrids = 0;
+  std::uint32_t inEmptyGrids = 0;
 
   // Neighbours and directions.
   Grid* GetGridInDir(Direction dir) const {
