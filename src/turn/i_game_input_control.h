@@ -12,6 +12,10 @@ class IGameInputControl {
   virtual ~IGameInputControl() = default;
   // A touch at the world position `pos` on the scene object `obj`.
   virtual void UpdateInput(Vec3 pos, SceneNode* obj, GameEnum::InputState inState) = 0;
+  // Whether a touch's end or cancel can change anything here. When it cannot,
+  // the touch reader neither looks up what lies under the lifted finger nor
+  // reports it.
+  virtual bool TakesEnds() const { return true; }
   // Forgets the selected cell.
   virtual void DisposeInput() = 0;
 };

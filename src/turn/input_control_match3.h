@@ -25,6 +25,8 @@ class InputControlMatch3 : public IGameInputControl {
   Grid* selectedGrid = nullptr;
 
   void UpdateInput(Vec3 pos, SceneNode* obj, GameEnum::InputState inState) override;
+  // Selections and swaps start on a touch's beginning or on a drag.
+  bool TakesEnds() const override { return false; }
   void DisposeInput() override;
   // Selects the cell when its piece may be swapped; otherwise nothing is selected.
   void TrySelectGrid(Grid* g);

@@ -28,11 +28,13 @@ void TouchInputHandler::ReadTouch() {
   if (inputReceiver == nullptr || hitTest == nullptr) return;
   const Touch& touch = input->GetTouch(0);
   LastestTouchPosition = touch.position;
+  const GameEnum::InputState state = StateOf(touch.phase);
+  const bool ends = state == GameEnum::InputState::END || state == GameEnum::InputState::CANCEL;
+  if (ends && !inputReceiver->TakesEnds()) return;
   const Collider2D* found = hitTest->OverlapPoint(touch.position, touchInputMask);
   // A finger lifted off the board reports nothing, not even its end.
   if (found == nullptr) return;
   hit = found->node;
-  const GameEnum::InputState state = StateOf(touch.phase);
   if (state == GameEnum::InputState::BEGIN) {
     // The colour-cell repaint runs once after each action.
     if (GamePlayController* loop = session_.services.gamePlayController) loop->isCheckColorGrid = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the first finger once a frame, finds what it touches through the
-// scene graph's hit test, and reports it with its phase to the input control.
+// scene graph's hit test, and reports it with its phase to the input control;
+// a finger's end or cancel only to a control that takes them.
 #include "platform/hit_test.h"
 #include "platform/input.h"
 #include "platform/vec3.h"
@@ -24,7 +25,7 @@ class TouchInputHandler {
   const HitTest* hitTest = nullptr;
   // Where the last touch was, in the world.
   Vec3 LastestTouchPosition;
-  // What the last touch hit.
+  // What the last touch reported to the receiver hit.
   SceneNode* hit = nullptr;
 
   // Called by the game loop once a frame while it takes input. Inline for
