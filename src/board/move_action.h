@@ -27,6 +27,11 @@ class MoveAction {
   // Stops what is still running and forgets it.
   void Cancel(TweenRunner& tweens, Scheduler& scheduler) {
     tweens_.ForEach([&tweens](TweenId id) { tweens.Cancel(id); });
+    CancelCalls(scheduler);
+  }
+  // The same, for an owner that stops its node's tweens as a whole: the
+  // move's tweens are only forgotten.
+  void CancelCalls(Scheduler& scheduler) {
     calls_.ForEach([&scheduler](TaskId id) { scheduler.Cancel(id); });
     if (landing_.hold) landing_.Leave(scheduler);
     if (!moreLandings_.empty()) LeaveAll(moreLandings_, scheduler);

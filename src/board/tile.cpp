@@ -255,7 +255,11 @@ void Tile::FinishClear() {
   pool_.AddTileToPool(this);  // may destroy this piece: nothing may follow
 }
 
-void Tile::ShrinkToNothing(float seconds) { clearTween_ = session_.tweens.Scale(node, Vec3{}, seconds); }
+void Tile::ShrinkToNothing(float seconds) {
+  // Only the pictures show a size: a piece without them goes at its full one.
+  if (mainRender == nullptr) return;
+  clearTween_ = session_.tweens.Scale(node, Vec3{}, seconds);
+}
 
 void Tile::TransformInto(const TileData& newData) {
   tileData = newData;
@@ -327,8 +331,9 @@ bool Tile::CheckSameHit(const Tile* a, const Tile* b, const Tile* c, const Tile*
 }
 
 void Tile::CancelMoveAndCalls() {
-  // Most pieces stopped here have no move running (all of them at teardown).
-  if (!moveAction.Empty()) moveAction.Cancel(session_.tweens, session_.scheduler);
+  // The move's tweens are the node's: they stop with the rest of them, with
+  // no lookup of each id (most ended long ago).
+  moveAction.CancelCalls(session_.scheduler);
   session_.scheduler.CancelAll(this);
   moveAction.CancelForgotten(session_.scheduler);
 }

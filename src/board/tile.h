@@ -146,7 +146,8 @@ class Tile {
 
   // A blank piece again, parked under `parent`; used when the pool takes it back.
   void ResetForReuse(SceneNode& parent);
-  // Stops the piece's move and timed calls, leaving its node's tweens.
+  // Stops the piece's timed calls and its move's landing. The move's tweens
+  // are the node's, which stop with the node or with CancelAnimations.
   void CancelMoveAndCalls();
   void ResetKindState();
   void ApplyTypeFlags();

@@ -57,6 +57,19 @@ TEST(TileClear, ShrinkingKindsShrinkToNothingOverTheirClearTime) {
   }
 }
 
+TEST(TileClear, APieceWithoutPicturesKeepsItsSizeAndLeavesOnTime) {
+  BoardFixture board(1, 1);
+  board.pool.drawsPictures = false;
+  Tile& tile = board.Place(0, 0, TileType::match_object);
+  ASSERT_EQ(tile.mainRender, nullptr);
+  tile.Clear();
+  board.Step(0.15f);
+  EXPECT_EQ(tile.node.localScale(), (Vec3{1, 1, 1})) << "no size shows: nothing shrinks it";
+  EXPECT_EQ(board.At(0, 0).GetTile(), &tile);
+  board.Step(0.16f);
+  EXPECT_EQ(board.At(0, 0).GetTile(), nullptr);
+}
+
 TEST(TileClear, ClearsOnceScoresOnceAndReportsTheCell) {
   BoardFixture board(2, 1);
   Tile& tile = board.Place(1, 0, TileType::match_object);
