@@ -64,21 +64,39 @@ bool HasNegativeZero(const Vec3& point) {
   return bits[0] == kNegativeZero || bits[1] == kNegativeZero || bits[2] == kNegativeZero;
 }
 
-// The positions of a node and its ancestors, nearest first, when each of them is plain.
-struct PlainChain {
-  static constexpr std::size_t kMaxLength = 8;
-  const Vec3* positions[kMaxLength];
-  std::size_t length = 0;
+bool IsPlain(const SceneNode& node) { return IsPlain(node.localRotation, node.localScale()); }
 
-  // False when some node on the way is not plain, or the chain is longer than kept here.
-  bool Gather(const SceneNode* node) {
-    for (; node != nullptr; node = node->parent()) {
-      if (length == kMaxLength || !IsPlain(node->localRotation, node->localScale())) return false;
-      positions[length++] = &node->localPosition();
-    }
-    return true;
+// Where a point moved from one parent to another lands, when every node on both
+// chains is plain (false otherwise): the positions of the old chain added,
+// nearest first, then those of the new chain taken off from the top down. Two
+// cells of one board share the chain above them: the new one is walked only
+// up to where it meets the old one at the same height, whose nodes are known
+// plain already.
+bool PlainMove(Vec3 point, const SceneNode* from, const SceneNode* to, Vec3& moved) {
+  constexpr std::size_t kMaxLength = 8;
+  const SceneNode* fromChain[kMaxLength];
+  std::size_t fromLength = 0;
+  for (const SceneNode* node = from; node != nullptr; node = node->parent()) {
+    if (fromLength == kMaxLength || !IsPlain(*node)) return false;
+    fromChain[fromLength++] = node;
+    point = point + node->localPosition();
   }
-};
+  const SceneNode* toChain[kMaxLength];
+  std::size_t toLength = 0;
+  std::size_t shared = fromLength;  // where the new chain joins the old one
+  for (const SceneNode* node = to; node != nullptr; node = node->parent()) {
+    if (toLength < fromLength && node == fromChain[toLength]) {
+      shared = toLength;
+      break;
+    }
+    if (toLength == kMaxLength || !IsPlain(*node)) return false;
+    toChain[toLength++] = node;
+  }
+  for (std::size_t i = fromLength; i-- > shared;) point = point - fromChain[i]->localPosition();
+  for (std::size_t i = toLength; i-- > 0;) point = point - toChain[i]->localPosition();
+  moved = point;
+  return true;
+}
 
 }  // namespace
 
@@ -126,17 +144,12 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPosition) {
 void SceneNode::RelinkKeepingPlace(SceneNode* parent) {
   // Most moves keep a piece's place between cells, along chains of plain nodes.
   const Vec3& local = localPosition();
-  PlainChain from;
-  PlainChain to;
-  if (!HasNegativeZero(local) && from.Gather(parent_) && to.Gather(parent)) {
-    Vec3 moved = local;
-    for (std::size_t i = 0; i < from.length; ++i) moved = moved + *from.positions[i];
-    for (std::size_t i = to.length; i-- > 0;) moved = moved - *to.positions[i];
-    if (std::isfinite(moved.x) && std::isfinite(moved.y) && std::isfinite(moved.z)) {
-      Relink(parent);
-      SetLocalPosition(moved);
-      return;
-    }
+  Vec3 moved;
+  if (!HasNegativeZero(local) && PlainMove(local, parent_, parent, moved) && std::isfinite(moved.x) &&
+      std::isfinite(moved.y) && std::isfinite(moved.z)) {
+    Relink(parent);
+    SetLocalPosition(moved);
+    return;
   }
   const Vec3 world = WorldPosition();
   Relink(parent);

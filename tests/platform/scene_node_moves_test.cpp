@@ -23,13 +23,16 @@ struct Placing {
   Vec3 board;
 };
 
-// The holder under its cell under the board, as the game nests them.
+// The holder under its cell under the board, as the game nests them; the board
+// is the chain's own unless it is shared with another cell's.
 struct CellChain {
-  SceneNode board{"board"};
+  SceneNode ownBoard{"board"};
+  SceneNode& board;
   SceneNode cell{"cell"};
   SceneNode holder{"holder"};
 
-  CellChain(const Placing& placing, float rotation) {
+  CellChain(const Placing& placing, float rotation, SceneNode* sharedBoard = nullptr)
+      : board(sharedBoard != nullptr ? *sharedBoard : ownBoard) {
     cell.SetParent(&board);
     holder.SetParent(&cell);
     board.SetLocalPosition(placing.board);
@@ -46,13 +49,18 @@ struct Move {
   Placing to;
 };
 
-Vec3 KeptPlace(const Move& move, float rotation) {
+// Where a piece goes: a cell on another board, a cell on its own board, or
+// its board itself. One board stands where the move's old chain puts it.
+enum class Target { CellElsewhere, CellOnOneBoard, Board };
+
+Vec3 KeptPlace(const Move& move, float rotation, Target target) {
   CellChain from(move.from, rotation);
-  CellChain to(move.to, rotation);
+  CellChain to(move.to, rotation, target == Target::CellElsewhere ? nullptr : &from.board);
+  from.board.SetLocalPosition(move.from.board);
   SceneNode piece("piece");
   piece.SetParent(&from.holder);
   piece.SetLocalPosition(move.local);
-  piece.SetParent(&to.holder, true);
+  piece.SetParent(target == Target::Board ? &from.board : &to.holder, true);
   return piece.localPosition();
 }
 
@@ -77,10 +85,13 @@ TEST(SceneNodeMoves, AMoveBetweenUnturnedCellsGivesTheBitsOfTheFullSteps) {
   };
   constexpr float kSmallestTurn = std::numeric_limits<float>::denorm_min();
   for (const Move& move : moves) {
-    for (const float sign : {1.0f, -1.0f}) {
-      const Vec3 unturned = KeptPlace(move, sign * 0.0f);
-      const Vec3 turned = KeptPlace(move, sign * kSmallestTurn);
-      EXPECT_EQ(Bits(unturned), Bits(turned)) << move.what << (sign < 0 ? ", turned by -0" : "");
+    for (const Target target : {Target::CellElsewhere, Target::CellOnOneBoard, Target::Board}) {
+      for (const float sign : {1.0f, -1.0f}) {
+        const Vec3 unturned = KeptPlace(move, sign * 0.0f, target);
+        const Vec3 turned = KeptPlace(move, sign * kSmallestTurn, target);
+        EXPECT_EQ(Bits(unturned), Bits(turned))
+            << move.what << ", to target " << static_cast<int>(target) << (sign < 0 ? ", turned by -0" : "");
+      }
     }
   }
 }
