@@ -12,17 +12,14 @@ double CountdownEnd(double now, float remaining) {
   return now + left + kTimeEpsilon + left * 1e-6;
 }
 
-std::optional<double> EventStepper::NextEventTime() const {
+double EventStepper::NextEventAt() const {
   const double now = clock_.Now();
   if (scheduler_.HasWaitReadyNow()) return now;
-  // Every source's time is finite: "none" can stand apart as infinity.
-  constexpr double kNone = std::numeric_limits<double>::infinity();
-  const double wake = frameUpdates_.NextWakeTime().value_or(kNone);
+  double next = frameUpdates_.EarliestWake(kNever);
   // A component that wants "now" settles it: nothing else can be earlier.
-  if (wake <= now) return now;
-  const double next =
-      std::min({wake, scheduler_.NextDueTime().value_or(kNone), tweens_.NextEventTime().value_or(kNone)});
-  if (next == kNone) return std::nullopt;
+  if (next <= now) return now;
+  if (const std::optional<double> due = scheduler_.NextDueTime()) next = std::min(next, *due);
+  if (const std::optional<double> tween = tweens_.NextEventTime()) next = std::min(next, *tween);
   return std::max(next, now);
 }
 

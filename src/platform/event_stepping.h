@@ -9,6 +9,7 @@
 // "now", further frames run at the same moment with dt = 0.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "platform/clock.h"
@@ -36,14 +37,21 @@ class EventStepper {
                const FrameUpdates& frameUpdates, DebugLog& log)
       : clock_(clock), scheduler_(scheduler), tweens_(tweens), frameUpdates_(frameUpdates), log_(log) {}
 
+  // Every source's time is finite: "none" can stand apart as infinity.
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+
   // The earliest moment anything is due, never before the clock's time; nullopt
   // when nothing is (the game waits for input only the player can give).
-  std::optional<double> NextEventTime() const;
-  // Where the next event-driven frame goes: NextEventTime(), unless too many
-  // frames have run at this moment already.
-  std::optional<double> NextFrameTime() {
-    const std::optional<double> next = NextEventTime();
-    if (!next || *next > clock_.Now() + kTimeEpsilon || framesAtMoment_ < kMaxFramesAtOneMoment) return next;
+  std::optional<double> NextEventTime() const { return Optional(NextEventAt()); }
+  // NextEventTime as a plain number, kNever for none: asked before every
+  // event-driven frame, where an optional would be handed about in memory.
+  double NextEventAt() const;
+  // Where the next event-driven frame goes, kNever for none: NextEventAt(),
+  // unless too many frames have run at this moment already.
+  double NextFrameAt() {
+    const double next = NextEventAt();
+    // Stalls are rare: their count is the first thing asked.
+    if (framesAtMoment_ < kMaxFramesAtOneMoment || next > clock_.Now() + kTimeEpsilon) return next;
     return MoveOnFromStall();
   }
   // A frame ran at the clock's time.
@@ -61,6 +69,10 @@ class EventStepper {
   std::uint64_t stalls() const { return stalls_; }
 
  private:
+  static std::optional<double> Optional(double time) {
+    if (time == kNever) return std::nullopt;
+    return time;
+  }
   // Warns and moves the clock on by kStallStep.
   double MoveOnFromStall();
 

@@ -7,7 +7,12 @@ namespace orchard {
 
 void FrameUpdates::Add(const void* owner, Update update, Wake wake) {
   // Components added during a frame start next frame.
-  (running_ ? joining_ : entries_).push_back({owner, std::move(update), std::move(wake)});
+  if (running_) {
+    joining_.push_back({owner, std::move(update), std::move(wake)});
+    changed_ = true;
+    return;
+  }
+  entries_.push_back({owner, std::move(update), std::move(wake)});
 }
 
 void FrameUpdates::Remove(const void* owner) {
@@ -19,16 +24,14 @@ void FrameUpdates::Remove(const void* owner) {
   for (auto& entry : entries_) {
     if (entry.owner == owner) {
       entry.removed = true;
-      removed_ = true;
+      changed_ = true;
     }
   }
 }
 
 void FrameUpdates::Settle() {
-  if (removed_) {
-    removed_ = false;
-    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
-  }
+  changed_ = false;
+  std::erase_if(entries_, [](const Entry& e) { return e.removed; });
   if (!joining_.empty()) {
     entries_.insert(entries_.end(), std::make_move_iterator(joining_.begin()), std::make_move_iterator(joining_.end()));
     joining_.clear();

@@ -24,15 +24,18 @@ class FrameUpdates {
       if (!entry.removed && entry.update) entry.update(dt);
     }
     running_ = false;
-    if (removed_ || !joining_.empty()) Settle();
+    if (changed_) Settle();
   }
   bool Empty() const { return entries_.empty() && joining_.empty(); }
-  std::optional<double> NextWakeTime() const {
-    std::optional<double> next;
+  // The earliest wake of the components that have one, `none` when no
+  // component wants a frame: a plain number, asked before every event-driven
+  // frame, where an optional would be handed about in memory.
+  double EarliestWake(double none) const {
+    double next = none;
     for (const Entry& entry : entries_) {
       if (entry.removed || !entry.wake) continue;
       const std::optional<double> wake = entry.wake();
-      if (wake && (!next || *wake < *next)) next = wake;
+      if (wake && *wake < next) next = *wake;
     }
     return next;
   }
@@ -53,7 +56,8 @@ class FrameUpdates {
   std::vector<Entry> entries_;
   std::vector<Entry> joining_;
   bool running_ = false;
-  bool removed_ = false;
+  // Some entry left or joined while the list ran.
+  bool changed_ = false;
 };
 
 }  // namespace orchard

@@ -4,7 +4,8 @@ namespace orchard {
 
 Session::Session(const SessionOptions& options) : random(options.seed), resources_(options.resources) {}
 
-void Session::RunFrame() {
+// Inline into both kinds of frame: an event-driven frame is mostly the calls it makes.
+[[gnu::always_inline]] inline void Session::RunFrame() {
   ++frames_;
   scheduler.RunDue();
   tweens.Update();
@@ -16,7 +17,7 @@ void Session::Step(float dt) {
   RunFrame();
 }
 
-void Session::StepTo(double time) {
+[[gnu::always_inline]] inline void Session::StepTo(double time) {
   // The components first live through the time up to the moment, as they
   // would through the frames of a fine fixed step, with the scene as it stands
   // then; then the moment's calls and tweens run, and the components see what
@@ -32,9 +33,9 @@ void Session::StepTo(double time) {
 }
 
 bool Session::StepToNextEvent() {
-  const std::optional<double> next = events.NextFrameTime();
-  if (!next) return false;
-  StepTo(*next);
+  const double next = events.NextFrameAt();
+  if (next == EventStepper::kNever) return false;
+  StepTo(next);
   return true;
 }
 
@@ -42,12 +43,12 @@ void Session::Run(float seconds, float dt) {
   const double end = clock.Now() + static_cast<double>(seconds);
   if (dt == 0.0f) {
     for (;;) {
-      std::optional<double> next = events.NextFrameTime();
-      if (!next || *next > end) {
+      double next = events.NextFrameAt();
+      if (next > end) {
         if (clock.Now() >= end - kTimeEpsilon) return;
         next = end;
       }
-      StepTo(*next);
+      StepTo(next);
     }
   }
   if (dt < 0.0f) return;

@@ -136,8 +136,9 @@ std::optional<double> GamePlayController::NextWakeTime() const {
 bool GamePlayController::IsAcceptingInput() const {
   if (mapController == nullptr || mapController->touchInputHandler == nullptr) return false;
   const MapController& map = *mapController;
-  return session_.gameManager.gameState == GameManager::GameState::PLAYING && gameInterceptorCount <= 0 &&
-         isReceivingInput && !map.isProcessing && !map.isSwapping && map.processingGrids.empty() &&
+  // Asked every frame, and mostly a turn is being processed: that is asked first.
+  return !map.isProcessing && !map.isSwapping && map.processingGrids.empty() && isReceivingInput &&
+         gameInterceptorCount <= 0 && session_.gameManager.gameState == GameManager::GameState::PLAYING &&
          map.touchInputHandler->touchInputMask.Contains(LayerMask::NameToLayer("Grid"));
 }
 

@@ -176,20 +176,21 @@ namespace orchard {
 namespace {
 
 TEST(FrameUpdates, ReportTheEarliestWakeOfTheComponentsThatHaveOne) {
+  constexpr double kNone = 100.0;
   FrameUpdates updates;
   int a = 0;
   int b = 0;
   int c = 0;
   std::optional<double> wake_b = 2.5;
   updates.Add(&a, [](float) {});  // presentation only: never waited for
-  EXPECT_FALSE(updates.NextWakeTime().has_value());
+  EXPECT_EQ(updates.EarliestWake(kNone), kNone);
   updates.Add(&b, [](float) {}, [&] { return wake_b; });
   updates.Add(&c, [](float) {}, [] { return std::optional<double>(4.0); });
-  EXPECT_EQ(updates.NextWakeTime(), 2.5);
+  EXPECT_EQ(updates.EarliestWake(kNone), 2.5);
   wake_b.reset();
-  EXPECT_EQ(updates.NextWakeTime(), 4.0);
+  EXPECT_EQ(updates.EarliestWake(kNone), 4.0);
   updates.Remove(&c);
-  EXPECT_FALSE(updates.NextWakeTime().has_value());
+  EXPECT_EQ(updates.EarliestWake(kNone), kNone);
 }
 
 TEST(FrameUpdates, JoinNextFrameAndLeaveAtOnceWhenChangedMidFrame) {
