@@ -103,7 +103,6 @@ bool InputProcessorMatch3::MatchFoundAsRead(Grid* cell, int at) {
     board_.FoundNoMatch(at);
     return false;
   }
-  board_.ReadAll();
   return true;
 }
 
@@ -113,7 +112,10 @@ bool InputProcessorMatch3::ProcessCascade(const std::vector<Grid*>& needCheckGri
   for (Grid* cell : needCheckGrids) {
     if (cell == nullptr || cell->IsHole()) continue;
     const int at = board_.IndexOf(cell);
-    if (!board_.KnownWithoutMatch(at) && CascadeAt(cell, at)) any = true;
+    if (board_.KnownWithoutMatch(at) || !CascadeAt(cell, at)) continue;
+    any = true;
+    // The cells come in any order: the whole board is read again.
+    board_.ReadAll();
   }
   return any;
 }
@@ -126,7 +128,10 @@ bool InputProcessorMatch3::ProcessBoardCascade() {
   const auto& cells = mapController.gridList;
   const int size = static_cast<int>(cells.size());
   for (int at = board_.NextNotKnownWithoutMatch(0); at < size; at = board_.NextNotKnownWithoutMatch(at + 1)) {
-    if (CascadeAt(cells[static_cast<std::size_t>(at)].get(), at)) any = true;
+    if (!CascadeAt(cells[static_cast<std::size_t>(at)].get(), at)) continue;
+    any = true;
+    // The walk goes on in board order: only what it still asks is read again.
+    board_.ReadAgainAfter(at);
   }
   return any;
 }

@@ -49,8 +49,7 @@ class InputProcessorMatch3 : public IGameInputProcessor {
   template <ShapeLook look = ShapeLook::First>
   MatchInfo SearchAt(Grid* grid, int at, std::vector<Grid*>& matchedCells);
   // A cascade's step at the cell of that index, not known to hold no match,
-  // on the board as last read: true when it matched there, and the board has
-  // been read again.
+  // on the board as last read: true when it matched there.
   bool CascadeAt(Grid* cell, int at);
   // The same, once the board as read shows a shape through the cell.
   bool MatchFoundAsRead(Grid* cell, int at);

@@ -17,19 +17,29 @@ void MatchBoard::Forget() {
   ++epoch_;
 }
 
-void MatchBoard::ReadAll() {
+void MatchBoard::ReadAll() { ReadFrom(0); }
+
+void MatchBoard::ReadAgainAfter(int index) {
+  const auto next = static_cast<std::size_t>(index) + 1;
+  ReadFrom(next < size_ ? firstReadFrom_[next] : size_);
+}
+
+void MatchBoard::ReadFrom(std::size_t from) {
+  // A board built anew has nothing read yet.
+  if (!SameBoard()) from = 0;
   Forget();
   // Held locally: the tables do not move while they are read.
   const std::size_t size = size_;
   const std::unique_ptr<Grid>* cells = cells_.data();
   std::uint32_t* seen = seen_.data();
-  for (std::size_t index = 0; index < size; ++index) {
+  for (std::size_t index = from; index < size; ++index) {
     const std::uint32_t key = KeyOfPiece(PieceOf(cells[index].get()));
     if (key == seen[index]) continue;
     seen[index] = key;
-    ForgetAround(index);
+    // A piece that no longer joins anything makes no match anywhere.
+    if (key != 0) ForgetAround(index);
   }
-  allRead_ = true;
+  allRead_ = from == 0;
 }
 
 void MatchBoard::ForgetAround(std::size_t index) {
@@ -73,6 +83,20 @@ void MatchBoard::Rebuild() {
     for (const Direction dir : {Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT}) {
       reaches(Neighbour(Neighbour(static_cast<int>(index), dir), dir));
     }
+  }
+  // A check reads the cell, its ten neighbours and the four two steps away
+  // along the axes; nowhere is never read as read.
+  firstReadFrom_.assign(size_ + 1, size_);
+  for (std::size_t index = size_; index-- > 0;) {
+    const int cell = static_cast<int>(index);
+    std::size_t first = std::min(index, firstReadFrom_[index + 1]);
+    for (std::size_t dir = 0; dir < kDirections; ++dir) {
+      first = std::min(first, static_cast<std::size_t>(neighbours_[index * kDirections + dir]));
+    }
+    for (const Direction dir : {Direction::TOP, Direction::BOTTOM, Direction::LEFT, Direction::RIGHT}) {
+      first = std::min(first, static_cast<std::size_t>(Neighbour(Neighbour(cell, dir), dir)));
+    }
+    firstReadFrom_[index] = first;
   }
   // Every read of the old board is stale, whatever the epoch.
   allRead_ = false;

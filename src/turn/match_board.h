@@ -71,8 +71,14 @@ class MatchBoard {
   // The board may have changed since the last reads: every cell is read again.
   void Forget();
   // Every cell read now; a cell near one that changed since the last time is
-  // no longer known to hold no match.
+  // no longer known to hold no match, unless the change only took a piece out
+  // of matches: with fewer pieces that join, no search finds more.
   void ReadAll();
+  // After a match at the cell of that index, the cells read again that a walk
+  // of the board in board order, going on past the cell, asks as read: the
+  // others keep what was last read, so the next ReadAll still sees how they
+  // changed. Until then searches read the pieces themselves.
+  void ReadAgainAfter(int index);
   bool KnownWithoutMatch(int index) const {
     const auto at = static_cast<std::size_t>(index);
     return (withoutMatch_[at / kWordBits] >> (at % kWordBits) & 1u) != 0;
@@ -151,6 +157,8 @@ class MatchBoard {
   int SearchIndexOf(const Grid* cell) const;
   bool SameBoard() const;
   void Rebuild();
+  // The cells from `from` on read now, as ReadAll reads them.
+  void ReadFrom(std::size_t from);
 
   const std::vector<std::unique_ptr<Grid>>& cells_;
   // The board the tables were built for.
@@ -165,6 +173,9 @@ class MatchBoard {
   // of words_ words: room for every cell and nowhere.
   std::size_t words_ = 0;
   std::vector<std::uint64_t> reach_;
+  // Per cell, the first cell in board order whose key a check of it or of
+  // any later cell reads as read.
+  std::vector<std::size_t> firstReadFrom_;
   // Since the last ReadAll nothing may have changed: keys are read from seen_.
   bool allRead_ = false;
   // Keys read one by one after a Forget, valid for the epoch they were read in.
