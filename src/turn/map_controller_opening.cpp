@@ -30,6 +30,12 @@ void MapController::GoPlay() {
   for (const auto& cell : gridList) {
     Tile* piece = PieceOf(cell.get());
     if (piece == nullptr || !ShowsUp(*piece)) continue;
+    if (piece->mainRender == nullptr) {
+      // Only the pictures show the growth and the turn: a piece without them is as they leave it at once.
+      piece->node.SetLocalScale(kFullSize);
+      piece->node.localRotation = 0.0f;
+      continue;
+    }
     piece->node.SetLocalScale(Vec3{});
     hidden.push_back(piece);
   }

@@ -39,8 +39,10 @@ std::string SpawnersAt(const std::vector<GridPosition>& cells) {
   return R"("layers": {"18": {)" + entries + "}}";
 }
 
-PlayedLevel::PlayedLevel(const std::string& levelText, float frameTime, int level, std::uint64_t seed)
+PlayedLevel::PlayedLevel(const std::string& levelText, float frameTime, int level, std::uint64_t seed,
+                         Pictures pictures)
     : session(SessionOptions{.seed = seed}), scene(Numbered(session, level), levelText), dt(frameTime) {
+  if (pictures == Pictures::LeftOut) scene.LeaveOutWindowPictures();
   scene.SetInput(touches);
   scene.Start();
 }

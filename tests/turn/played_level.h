@@ -35,9 +35,11 @@ inline GridPosition Cell(int column, int row) { return {row, column}; }
 class PlayedLevel {
  public:
   static constexpr int kLevel = 10;  // no tutorial
+  // Whether the board and its pieces have the pictures a window draws, or are made without them as the simulator's.
+  enum class Pictures { Drawn, LeftOut };
 
   explicit PlayedLevel(const std::string& levelText, float dt = 1.0f / 60.0f, int level = kLevel,
-                       std::uint64_t seed = 1);
+                       std::uint64_t seed = 1, Pictures pictures = Pictures::Drawn);
   PlayedLevel(const PlayedLevel&) = delete;
   PlayedLevel& operator=(const PlayedLevel&) = delete;
 

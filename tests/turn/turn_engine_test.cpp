@@ -52,6 +52,39 @@ TEST(Opening, PiecesGrowInAndPlayStartsAfterTheShowUpOfTheLevelsMode) {
   }
 }
 
+TEST(Opening, PiecesWithoutPicturesNeitherGrowNorTurnAndPlayStartsAsForDrawnOnes) {
+  const std::string text = PictureLevelText({"rbr", "yrp"});
+  PlayedLevel drawn(text);
+  PlayedLevel undrawn(text, drawn.dt, PlayedLevel::kLevel, 1, PlayedLevel::Pictures::LeftOut);
+  ASSERT_TRUE(drawn.RunUntil([&] { return drawn.events.Count("playing") > 0; }, 5.0));
+  const Vec3 fullSize{1.0f, 1.0f, 1.0f};
+  int hiddenOrTurned = 0;
+  std::size_t mostTweens = 0;
+  const auto watch = [&] {
+    for (const auto& cell : undrawn.map().gridList) {
+      const Tile* piece = cell->GetTile();
+      if (piece != nullptr && (piece->node.localScale() != fullSize || piece->node.localRotation != 0.0f)) {
+        ++hiddenOrTurned;
+      }
+    }
+    mostTweens = std::max(mostTweens, undrawn.session.tweens.ActiveCount());
+    return undrawn.events.Count("playing") > 0;
+  };
+  watch();
+  ASSERT_TRUE(undrawn.RunUntil(watch, 5.0));
+  EXPECT_EQ(hiddenOrTurned, 0);
+  EXPECT_EQ(mostTweens, 1u) << "only the board slides in and bounces";
+  EXPECT_EQ(undrawn.events.Times("playing"), drawn.events.Times("playing"));
+  drawn.RunToIdle();
+  undrawn.RunToIdle();
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      ASSERT_NE(undrawn.At(column, row).GetTile(), nullptr);
+      EXPECT_EQ(undrawn.At(column, row).GetTile()->tileData, drawn.At(column, row).GetTile()->tileData);
+    }
+  }
+}
+
 TEST(ClearingPiece, IsHitScoredAndFeltByItsNeighboursOnce) {
   const struct {
     const char* name;
