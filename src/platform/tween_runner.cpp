@@ -146,23 +146,34 @@ Vec3 TweenRunner::LocalTargetInWalk(const Tween& tween, SceneNode* above, double
 // Inlined into each kind of tween, which settles what depends on the property.
 [[gnu::always_inline]] inline TweenId TweenRunner::Add(SceneNode* node, Property property, Vec3 from, Vec3 to,
                                                       float duration, TweenOptions&& options) {
+  // What depends on the property and options is worked out in locals, so
+  // that it folds for the kind of tween and is not read back from the slot.
+  const int loops = options.loops == 0 ? 1 : options.loops;
+  const bool starts = options.delay <= 0.0f;
+  const double legLength = static_cast<double>(std::max(duration, 0.0f));
+  const double startTime = clock_.Now() + static_cast<double>(std::max(options.delay, 0.0f));
+  const double endTime = loops < 0 ? kNever : startTime + legLength * loops;
+  SceneNode::AnimatedVec3* const driven = property == Property::Scale ? &node->scale_
+                                          : property == Property::LocalPosition || property == Property::WorldPosition
+                                              ? &node->position_
+                                              : nullptr;
+  const bool writes = property == Property::Rotation || property == Property::Alpha || property == Property::Value;
   const std::uint32_t slot = NewSlot();
   Tween& tween = tweens_[slot];
   // Field by field: a slot is reused, and most fields are set anyway.
-  const int loops = options.loops == 0 ? 1 : options.loops;
-  tween.legLength = static_cast<double>(std::max(duration, 0.0f));
-  tween.startTime = clock_.Now() + static_cast<double>(std::max(options.delay, 0.0f));
-  tween.endTime = loops < 0 ? kNever : tween.startTime + tween.legLength * loops;
-  tween.appliedAt = -kNever;
-  tween.from = from;
+  tween.legLength = legLength;
+  tween.startTime = startTime;
+  tween.endTime = endTime;
+  // Only a tween that writes keeps what it applied; a driven one takes its
+  // start value when it begins.
+  if (writes) tween.appliedAt = -kNever;
+  if (driven == nullptr) tween.from = from;
   tween.change = to;
   // Every curve gives 1 at the end of a leg: an even number of ping-pong
   // legs ends where it began.
   tween.endCurve = options.loopMode == LoopMode::PingPong && loops % 2 == 0 ? 0.0f : 1.0f;
-  tween.driven = property == Property::Scale ? &node->scale_
-                 : property == Property::LocalPosition || property == Property::WorldPosition ? &node->position_
-                                                                                                : nullptr;
-  tween.writes = property == Property::Rotation || property == Property::Alpha || property == Property::Value;
+  tween.driven = driven;
+  tween.writes = writes;
   tween.node = node;
   tween.made = ++made_;
   tween.property = property;
@@ -176,22 +187,23 @@ Vec3 TweenRunner::LocalTargetInWalk(const Tween& tween, SceneNode* above, double
     ++node->animatedTweens_;
   }
   order_.push_back(slot);
-  if (tween.writes) ++writing_;
+  if (writes) ++writing_;
+  // Before the link: a read of the value in between must pass it over.
   tween.firstWalk = kNotBegun;
-  if (tween.driven != nullptr) Link(tween, slot);
-  if (options.delay <= 0.0f) {
+  if (driven != nullptr) Link(tween, slot);
+  if (starts) {
     tween.state = State::Running;
-    if (tween.driven != nullptr) {
+    if (driven != nullptr) {
       BeginDriven(tween, false, 0.0);
       // Made during a walk, it waits for the next one as one that writes would.
       tween.firstWalk = walks_ + (walking_ ? 2 : 1);
     } else {
       Begin(tween);
     }
-    nextEnd_ = std::min(nextEnd_, tween.endTime);
+    nextEnd_ = std::min(nextEnd_, endTime);
   } else {
     tween.state = State::Waiting;
-    nextStart_ = std::min(nextStart_, tween.startTime);
+    nextStart_ = std::min(nextStart_, startTime);
   }
   return static_cast<TweenId>(generations_[slot]) << 32 | slot;
 }
