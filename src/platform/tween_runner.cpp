@@ -379,7 +379,8 @@ void TweenRunner::SettleEnded() {
       tween.driven->walk = walks_;
     }
     Unlink(tween);
-    if (!tween.onComplete) FreeSlot(slot);
+    // A driven tween holds no setter: without a completion, its slot holds no callable.
+    if (!tween.onComplete) free_.push_back(slot);
   }
   ended_.clear();
 }
