@@ -46,6 +46,7 @@ float Grid::MoveTileToCenter(float time, MoveFinishType finishType, LandingBatch
   Tile* piece = StartPieceMove();
   if (piece == nullptr) return 0.0f;
   TimedMove move(session_, piece->node, piece, &piece->moveAction, landings);
+  if (piece->mainRender == nullptr) move.LeaveSize();
   const Vec3 start = piece->node.localPosition();
   float extra = 0.0f;
   switch (finishType) {
@@ -84,6 +85,7 @@ float Grid::MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner,
   Tile* piece = StartPieceMove();
   if (piece == nullptr) return 0.0f;
   TimedMove move(session_, piece->node, piece, &piece->moveAction, landings);
+  if (piece->mainRender == nullptr) move.LeaveSize();
   SceneNode& node = piece->node;
   // The piece waits where it is, then enters at the spawner.
   move.At(timeToMoveToSpawner, [&node, spawnerPosition] { node.SetLocalPosition(spawnerPosition); });
@@ -105,6 +107,7 @@ float Grid::MoveTileThroughPortal(Vec3 portalInPosition, Vec3 portalOutPosition,
   Tile* piece = StartPieceMove();
   if (piece == nullptr) return 0.0f;
   TimedMove move(session_, piece->node, piece, &piece->moveAction);
+  if (piece->mainRender == nullptr) move.LeaveSize();
   const bool bounce = finishType == MoveFinishType::BOUNCE;
   if (bounce) move.Squash(0.0f);
   const TweenId intoPortal = move.Slide(portalInPosition, timeToInPortal, 0.0f, Ease::Linear);

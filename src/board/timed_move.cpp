@@ -21,6 +21,7 @@ void TimedMove::Jump(float time, TweenId leg, Vec3 position) {
 
 // The options go in as temporaries, made where the tween runner keeps them.
 void TimedMove::Squash(float delay) {
+  if (!sized_) return;
   const Vec3 squashed{1.0f - GameConstants::TILE_SCALE_DROP, 1.0f + GameConstants::TILE_SCALE_DROP, 1.0f};
   Remember(session_.tweens.Scale(node_, squashed, GameConstants::TIME_TILE_BOUNE, TweenOptions{.delay = delay}));
 }
@@ -31,12 +32,14 @@ void TimedMove::Bounce(float delay, Vec3 startOffset) {
   TweenRunner& tweens = session_.tweens;
   Remember(tweens.MoveLocal(node_, -travel, leg,
                             TweenOptions{.delay = delay, .loops = 2, .loopMode = LoopMode::PingPong}));
+  if (!sized_) return;
   const Vec3 widened{1.0f + GameConstants::TILE_SCALE_BOUNCE, 1.0f - GameConstants::TILE_SCALE_BOUNCE, 1.0f};
   Remember(tweens.Scale(node_, widened, leg, TweenOptions{.delay = delay}));
   Remember(tweens.Scale(node_, kNormalScale, leg, TweenOptions{.delay = delay + leg}));
 }
 
 void TimedMove::Grow(float delay, float duration) {
+  if (!sized_) return;
   SceneNode& node = node_;
   At(delay, [&node] { node.SetLocalScale(Vec3{}); });
   Remember(session_.tweens.Scale(node_, kNormalScale, duration, TweenOptions{.delay = delay}));

@@ -55,6 +55,9 @@ class TimedMove {
   }
   // At `time` the node stops the running `leg` and appears at `position`.
   void Jump(float time, TweenId leg, Vec3 position);
+  // For a node whose size nothing shows (a piece without pictures): the
+  // moves then leave its size alone.
+  void LeaveSize() { sized_ = false; }
   // Squashes to 0.9 x 1.1 of the normal size.
   void Squash(float delay);
   // A short overshoot past the centre and back, with a squash the other way,
@@ -74,6 +77,7 @@ class TimedMove {
   const void* owner_;
   MoveAction* remember_;
   LandingBatch* landings_;
+  bool sized_ = true;
 };
 
 }  // namespace orchard

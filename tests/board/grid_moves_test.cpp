@@ -78,6 +78,38 @@ TEST(GridMoves, BounceOvershootsAlongTheTravelAndSettles) {
   EXPECT_TRUE(Near(tile.node.localScale(), {1, 1, 1}));
 }
 
+// Only pictures show a size: a piece without them moves and lands on the same
+// clock, and keeps its full size throughout.
+TEST(GridMoves, APieceWithoutPicturesBouncesAndGrowsOnTimeAtItsFullSize) {
+  constexpr Vec3 kFull{1, 1, 1};
+  BoardFixture board(2, 2);
+  board.pool.drawsPictures = false;
+  Tile& bouncing = DroppedFromAbove(board);
+  ASSERT_EQ(bouncing.mainRender, nullptr);
+  Tile& growing = board.Place(1, 1, TileType::match_object);
+  board.At(1, 0).SetTile(&growing, false);
+  board.At(1, 1).SetTile(nullptr, false);
+  board.At(0, 0).MoveTileToCenter(0.1f, Finish::BOUNCE);
+  EXPECT_FLOAT_EQ(board.At(1, 0).MoveTileToCenter(0.2f, Finish::GROW), 0.3f);
+
+  board.Step(0.05f);
+  EXPECT_TRUE(Near(bouncing.node.localPosition(), {0, 0.5f, 0}));
+  EXPECT_EQ(bouncing.node.localScale(), kFull);
+  board.Step(0.15f);  // 0.2: the overshoot still goes out
+  EXPECT_TRUE(Near(bouncing.node.localPosition(), {0, -0.1f, 0}));
+  EXPECT_EQ(bouncing.node.localScale(), kFull);
+  board.Step(0.01f);  // 0.21: the growing piece has arrived
+  EXPECT_EQ(growing.node.localScale(), kFull);
+  EXPECT_TRUE(growing.isMoving);
+  board.Step(0.28f);  // 0.49
+  EXPECT_TRUE(growing.isMoving);
+  board.Step(0.02f);  // 0.51
+  EXPECT_FALSE(growing.isMoving);
+  EXPECT_TRUE(Near(bouncing.node.localPosition(), {}));
+  EXPECT_EQ(board.events.Count("landed"), 2);
+  EXPECT_EQ(board.session.tweens.ActiveCount(), 0u);
+}
+
 TEST(GridMoves, ASwapLeavesTheTurnListButDoesNotWakeTheLoop) {
   BoardFixture board(1, 2);
   DroppedFromAbove(board);
