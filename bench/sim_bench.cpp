@@ -2,7 +2,11 @@
 // event-driven beside the fixed 1/60 s step of the plain headless runner, on
 // one core and over threads; and the heap a game's session holds.
 #include <benchmark/benchmark.h>
+#ifdef ORCHARD_TCMALLOC
+#include <gperftools/malloc_extension_c.h>
+#else
 #include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -179,7 +183,16 @@ BENCHMARK(BM_GreedyGamesOnThreads)
     ->Repetitions(3)
     ->DisplayAggregatesOnly(true);
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+// The bytes handed out and not yet freed, by whichever allocator the benchmarks run on.
+std::size_t HeapInUse() {
+#ifdef ORCHARD_TCMALLOC
+  std::size_t bytes = 0;
+  MallocExtension_GetNumericProperty("generic.current_allocated_bytes", &bytes);
+  return bytes;
+#else
+  return mallinfo2().uordblks;
+#endif
+}
 
 // The heap one game's session holds: with its level loaded and its opening
 // played, and at the end of a greedy game. The largest over the levels.
