@@ -26,6 +26,10 @@ EffectController::EffectController(Session& session) : session_(session) {
 
 EffectController::~EffectController() {
   session_.scheduler.CancelAll(this);
+  LeaveService();
+}
+
+void EffectController::LeaveService() {
   if (session_.services.effectController == this) session_.services.effectController = nullptr;
 }
 

@@ -41,6 +41,10 @@ class EffectController {
 
   SceneNode effectRoot{"effects"};
 
+  // No longer the session's effect service: the game, which asks the service
+  // for each effect, then makes none.
+  void LeaveService();
+
   // A node showing `sprite` at a world position, removed after `lifetime` seconds.
   SceneNode& CreateEffect(std::string_view sprite, Vec3 worldPosition, float lifetime);
   // The burst in a piece's colour where it clears.

@@ -81,6 +81,7 @@ void GamePlayScene::Start() {
 void GamePlayScene::LeaveOutWindowPictures() {
   poolingManager.tilePool.drawsPictures = false;
   gridSpawner.drawsPictures = false;
+  effectController.LeaveService();
 }
 
 void GamePlayScene::SetInput(const IInput& input) {

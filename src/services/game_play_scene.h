@@ -47,7 +47,8 @@ class GamePlayScene {
   // The platform's touches and keys.
   void SetInput(const IInput& input);
   // For a game no window shows: the board and its pieces are made without the
-  // pictures only a window draws. Before Start.
+  // pictures only a window draws, and no part of the game makes effects,
+  // which only a window draws too. Before Start.
   void LeaveOutWindowPictures();
 
   // In the order they are made; the pool outlives the board.
