@@ -2,8 +2,8 @@
 // event-driven beside the fixed 1/60 s step of the plain headless runner, on
 // one core and over threads; and the heap a game's session holds.
 #include <benchmark/benchmark.h>
-#ifdef ORCHARD_TCMALLOC
-#include <gperftools/malloc_extension_c.h>
+#ifdef ORCHARD_MIMALLOC
+#include <mimalloc.h>
 #else
 #include <malloc.h>
 #endif
@@ -185,9 +185,16 @@ BENCHMARK(BM_GreedyGamesOnThreads)
 
 // The bytes handed out and not yet freed, by whichever allocator the benchmarks run on.
 std::size_t HeapInUse() {
-#ifdef ORCHARD_TCMALLOC
+#ifdef ORCHARD_MIMALLOC
+  // The games run on this thread, in its heap: the blocks in use there, area by area.
   std::size_t bytes = 0;
-  MallocExtension_GetNumericProperty("generic.current_allocated_bytes", &bytes);
+  mi_heap_visit_blocks(
+      mi_heap_get_default(), false,
+      [](const mi_heap_t*, const mi_heap_area_t* area, void*, std::size_t, void* sum) {
+        *static_cast<std::size_t*>(sum) += area->used * area->block_size;
+        return true;
+      },
+      &bytes);
   return bytes;
 #else
   return mallinfo2().uordblks;

@@ -3,7 +3,7 @@
 ORCHARD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   nlohmann-json3-dev libsqlite3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libgoogle-perftools-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-gfx-dev
   fonts-noto-color-emoji fonts-dejavu-core
 )
