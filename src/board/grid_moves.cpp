@@ -25,6 +25,14 @@ void PlayDropSound(Session& session) {
   if (SoundController* sound = session.services.soundController) sound->dropSoundPlay();
 }
 
+// The move of a cell's piece, remembered on it. Only pictures show a size: the
+// move of a piece without them leaves its size alone.
+TimedMove PieceMove(Session& session, Tile& piece, LandingBatch* landings) {
+  TimedMove move(session, piece.node, &piece, &piece.moveAction, landings);
+  if (piece.mainRender == nullptr) move.LeaveSize();
+  return move;
+}
+
 }  // namespace
 
 Tile* Grid::StartPieceMove() {
@@ -45,8 +53,7 @@ float Grid::MoveTileToCenter(float time, MoveFinishType finishType) {
 float Grid::MoveTileToCenter(float time, MoveFinishType finishType, LandingBatch* landings) {
   Tile* piece = StartPieceMove();
   if (piece == nullptr) return 0.0f;
-  TimedMove move(session_, piece->node, piece, &piece->moveAction, landings);
-  if (piece->mainRender == nullptr) move.LeaveSize();
+  TimedMove move = PieceMove(session_, *piece, landings);
   const Vec3 start = piece->node.localPosition();
   float extra = 0.0f;
   switch (finishType) {
@@ -84,8 +91,7 @@ float Grid::MoveTileFromSpawner(Vec3 spawnerPosition, float timeToMoveToSpawner,
                                 MoveFinishType finishType, bool isSoundDrop, LandingBatch* landings) {
   Tile* piece = StartPieceMove();
   if (piece == nullptr) return 0.0f;
-  TimedMove move(session_, piece->node, piece, &piece->moveAction, landings);
-  if (piece->mainRender == nullptr) move.LeaveSize();
+  TimedMove move = PieceMove(session_, *piece, landings);
   SceneNode& node = piece->node;
   // The piece waits where it is, then enters at the spawner.
   move.At(timeToMoveToSpawner, [&node, spawnerPosition] { node.SetLocalPosition(spawnerPosition); });
@@ -106,8 +112,7 @@ float Grid::MoveTileThroughPortal(Vec3 portalInPosition, Vec3 portalOutPosition,
                                   float timeToMoveCenterGrid, MoveFinishType finishType, bool isSoundDrop) {
   Tile* piece = StartPieceMove();
   if (piece == nullptr) return 0.0f;
-  TimedMove move(session_, piece->node, piece, &piece->moveAction);
-  if (piece->mainRender == nullptr) move.LeaveSize();
+  TimedMove move = PieceMove(session_, *piece, nullptr);
   const bool bounce = finishType == MoveFinishType::BOUNCE;
   if (bounce) move.Squash(0.0f);
   const TweenId intoPortal = move.Slide(portalInPosition, timeToInPortal, 0.0f, Ease::Linear);
